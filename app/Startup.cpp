@@ -1,0 +1,48 @@
+#include "app/Startup.h"
+
+#include <QApplication>
+
+#include "app/Unit1.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ErrorGuard.h"
+#include "platform/ui/Fonts.h"
+#include "printing/UPrint.h"
+
+void createWindows()
+{
+    Form1 = new TForm1;
+    Form1->FormCreate();
+    OKBottomDlg = new TOKBottomDlg(Form1);
+    OKBottomDlg->FormCreate();
+}
+
+void destroyWindows()
+{
+    delete Form1; // owns the dialogs
+    Form1 = nullptr;
+    OKBottomDlg = nullptr;
+}
+
+int runProgram(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString title = QStringLiteral("ノルヴァ");
+    platform::ui::Application::setTitle(title);
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setApplicationName(QStringLiteral("norva"));
+    QApplication::setDesktopFileName(QStringLiteral("norva"));
+    platform::ui::installFontSubstitutes();
+    // An error that escapes start-up is shown, and the program ends normally.
+    bool started = false;
+    platform::ui::guarded([&] {
+        createWindows();
+        started = true;
+    });
+    if (!started)
+        return 0;
+    Form1->show();
+    int code = 0;
+    platform::ui::guarded([&] { code = app.exec(); });
+    destroyWindows();
+    return code;
+}

@@ -1,0 +1,231 @@
+#include "app/Unit1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/Images.h"
+#include "app/ProgramFolder.h"
+#include "platform/fs/PathParts.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ErrorGuard.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/ProgressMeter.h"
+#include "tracklist/TrackRows.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const int kColumnWidths[TrackRows::kColumns] = {150, 76, 200, 120, 120, 30, 120, 50};
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+void setTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("ノルヴァ"));
+    setWindowIcon(programIcon());
+    setFont(platform::ui::formFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    resize(870, 640);
+    setAcceptDrops(true);
+
+    buildCommands();
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildListView();
+    layout->addWidget(ListView1, 1);
+    layout->addWidget(buildTotalsPanel());
+    layout->addWidget(buildDestinationPanel());
+    setCentralWidget(central);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(true);
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::buildListView()
+{
+    Rows = new TrackRows(this);
+    Rows->setObjectName(QStringLiteral("TrackRows"));
+    ListView1 = new QTableView(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setModel(Rows);
+    ListView1->setShowGrid(true);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    ListView1->setWordWrap(false);
+    ListView1->setCornerButtonEnabled(false);
+    ListView1->verticalHeader()->hide();
+    ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListView1->verticalHeader()->setDefaultSectionSize(ListView1->fontMetrics().height() + 4);
+    ListView1->horizontalHeader()->setHighlightSections(false);
+    ListView1->horizontalHeader()->setSectionsClickable(false);
+    for (int column = 0; column < TrackRows::kColumns; ++column)
+        ListView1->setColumnWidth(column, kColumnWidths[column]);
+    ListView1->installEventFilter(this);
+    // Drops on the list land on the window, as they always did.
+    ListView1->setAcceptDrops(false);
+    ListView1->viewport()->setAcceptDrops(false);
+}
+
+QWidget* TForm1::buildTotalsPanel()
+{
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    static_cast<QFrame*>(Panel2)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel2->setFixedHeight(30);
+    Panel2->setAutoFillBackground(true);
+    const QPalette system = QApplication::palette();
+    setTextColor(Panel2, QPalette::Window, system.color(QPalette::Dark));
+
+    Label1 = makeLabel(Panel2, "Label1", QStringLiteral("MP3ファイル数：0　サイズ合計：0 byte"), 8, 8);
+    setTextColor(Label1, QPalette::WindowText, system.color(QPalette::ToolTipBase));
+    ProgressBar1 = new platform::ui::ProgressMeter(Panel2);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(208, 6, 150, 17);
+    Label4 = makeLabel(Panel2, "Label4", QStringLiteral("Status"), 368, 8);
+    QFont bold = Label4->font();
+    bold.setBold(true);
+    Label4->setFont(bold);
+    Label4->adjustSize();
+    setTextColor(Label4, QPalette::WindowText, system.color(QPalette::WindowText));
+    return Panel2;
+}
+
+QWidget* TForm1::buildDestinationPanel()
+{
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(31);
+
+    Label2 = makeLabel(Panel1, "Label2", QStringLiteral("転送先"), 8, 8);
+    Edit1 = new QLineEdit(Panel1);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(48, 4, 273, 20);
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { platform::ui::guarded([this] { Edit1Change(); }); });
+
+    Button1 = new QPushButton(QStringLiteral("参照"), Panel1);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(328, 4, 49, 22);
+    Button1->setToolTip(QStringLiteral("転送先を別の場所に切り替えまる"));
+    Button1->setStatusTip(Button1->toolTip());
+    connect(Button1, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { Button1Click(); }); });
+
+    Label3 = makeLabel(Panel1, "Label3", QStringLiteral("種類：unknown  空き容量：0 byte"), 400, 8);
+    Label3->setFont(platform::ui::formFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    Label3->adjustSize();
+    setTextColor(Label3, QPalette::WindowText, QColor(255, 0, 0));
+
+    const auto makeSpeedButton = [this](const char* name, int left, int glyph, const char* hint) {
+        auto* button = new QToolButton(Panel1);
+        button->setObjectName(QString::fromUtf8(name));
+        button->setGeometry(left, 4, 23, 22);
+        button->setAutoRaise(true);
+        button->setIcon(speedButtonGlyph(glyph));
+        button->setIconSize(QSize(16, 16));
+        button->setToolTip(QString::fromUtf8(hint));
+        button->setStatusTip(button->toolTip());
+        return button;
+    };
+    SpeedButton1 = makeSpeedButton("SpeedButton1", 792, 0, "転送先にあるMP3ファイルを確認する");
+    SpeedButton2 = makeSpeedButton("SpeedButton2", 824, 1, "エクスプローラで転送先を開く");
+    // Their commands come with the destination check and the shell launches.
+    SpeedButton1->setEnabled(false);
+    SpeedButton2->setEnabled(false);
+    return Panel1;
+}
+
+void TForm1::FormCreate()
+{
+    LoadSettings();
+    ListFileName = defaultListFileName();
+    setTitleFromListName();
+}
+
+void TForm1::setTitleFromListName()
+{
+    setWindowTitle(QStringLiteral("ノルヴァ - ") + platform::fs::extractFileBaseName(ListFileName));
+}
+
+void TForm1::DisplayHint(const QString& hint)
+{
+    statusBar()->showMessage(hint);
+}
+
+void TForm1::X1Click()
+{
+    close();
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        DisplayHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ListView1 && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        bool consumed = false;
+        platform::ui::guarded([&] { consumed = ListView1KeyDown(key->key(), key->modifiers()); });
+        return consumed;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    bool saved = false;
+    platform::ui::guarded([&] {
+        FormClose();
+        saved = true;
+    });
+    if (saved)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm1::FormClose()
+{
+    SaveSettings();
+}

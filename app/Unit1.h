@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableView;
+class QToolBar;
+class QToolButton;
+class QWidget;
+class TrackRows;
+
+namespace platform::ui {
+class ProgressMeter;
+}
+
+// The main window. Its handlers keep their historic names; each subsystem defines the handlers it
+// owns in its own folder, and the real work sits in plain functions there.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The nine settings, empty, false and 0 until LoadSettings gives them the file's values.
+    QString MP3Folder;
+    QString TransDrive;
+    bool isUseMP3Folder = false;
+    bool isSaveLastTransDrive = false;
+    int TransWait = 0;
+    QString ToolName;
+    QString ToolPath;
+    QString ToolOpt;
+    bool isAutoTool = false;
+
+    // The list file the window works on: what saving proposes and loading came from.
+    QString ListFileName;
+
+    // Controls, named as the form has always named them.
+    QToolBar* ToolBar1 = nullptr;
+    QTableView* ListView1 = nullptr;
+    TrackRows* Rows = nullptr;
+    QWidget* Panel2 = nullptr;
+    QLabel* Label1 = nullptr;
+    platform::ui::ProgressMeter* ProgressBar1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QAction* Tool1 = nullptr;
+    // The folder the add-files dialog opens at; kept from one use to the next.
+    QString OpenDialog1InitialDir;
+
+    // Start-up and the window (app/).
+    void FormCreate();
+    void FormClose();
+    void DisplayHint(const QString& hint);
+    void WMDropFiles(const QStringList& paths);
+    void X1Click();
+    void setTitleFromListName();
+    void LoadSettings();
+    void SaveSettings();
+    void applyToolMenuRule();
+
+    // The track list (tracklist/).
+    void AddFile(const QString& path);
+    void UpdateTotals();
+    void D1Click();
+    void U1Click();
+    void L1Click();
+    void M1Click();
+    void MP31Click();
+    // Returns true when the key must not reach the list view's own handling.
+    bool ListView1KeyDown(int key, Qt::KeyboardModifiers shift);
+    // Index of the selected row, or -1.
+    int selectedRow() const;
+    void selectRow(int row);
+
+    // The destination (transfer/).
+    void Edit1Change();
+    void Button1Click();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildCommands();
+    void buildListView();
+    QWidget* buildTotalsPanel();
+    QWidget* buildDestinationPanel();
+};
+
+extern TForm1* Form1;

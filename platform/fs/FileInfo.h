@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+
+// What the original platform's directory search and attribute queries told about one path.
+namespace platform::fs {
+
+// True when the path names an existing entry that is not a folder.
+bool fileExists(const QString& path);
+// True when the path names an existing folder; false for an empty text.
+bool directoryExists(const QString& path);
+// The size a directory search reports for the entry: its length for a file, 0 for a folder,
+// and 0 when nothing is found.
+std::int64_t fileSizeBySearch(const QString& path);
+
+} // namespace platform::fs

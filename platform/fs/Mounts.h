@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+
+// The "drive" of a path on Linux: the mount that holds it, and what kind of medium that is.
+namespace platform::fs {
+
+struct MountEntry {
+    QString mountPoint;
+    QString fsType;
+    QString source;
+    QString device; // "major:minor"
+};
+
+// The drive types of the original platform, with their values.
+enum class DriveType {
+    Unknown = 0,
+    NoRootDir = 1,
+    Removable = 2,
+    Fixed = 3,
+    Remote = 4,
+    CdRom = 5,
+    RamDisk = 6,
+};
+
+// Parses the text of /proc/self/mountinfo, in its order (a later entry stacks on an earlier one).
+std::vector<MountEntry> parseMountInfo(const QByteArray& text);
+
+// The mount holding path: the longest mount point that is a whole-component prefix of it, the
+// latest one on a tie. nullptr for an empty or relative text, or when nothing holds it.
+const MountEntry* mountOf(const QString& path, const std::vector<MountEntry>& mounts);
+
+// The kind of medium behind a mount, from its file system type and, for block devices, sysfs
+// below sysfsRoot ("/sys" on a running system). nullptr is a drive that does not exist.
+DriveType driveTypeOf(const MountEntry* mount, const QString& sysfsRoot);
+
+// Bytes free for the user on the file system mounted at mountPoint; -1 when the query fails or
+// the text is empty.
+std::int64_t diskFree(const QString& mountPoint);
+
+// The running system's mount table, read again only when the kernel reports a change.
+const std::vector<MountEntry>& currentMounts();
+
+} // namespace platform::fs

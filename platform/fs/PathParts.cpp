@@ -1,0 +1,69 @@
+#include "platform/fs/PathParts.h"
+
+namespace platform::fs {
+namespace {
+
+const QChar kDelimiter = QLatin1Char('/');
+
+// Index of the "." that starts the extension, or -1.
+qsizetype extensionStart(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot > path.lastIndexOf(kDelimiter) ? dot : -1;
+}
+
+} // namespace
+
+QString extractFileName(const QString& path)
+{
+    return path.mid(path.lastIndexOf(kDelimiter) + 1);
+}
+
+QString extractFileExt(const QString& path)
+{
+    const qsizetype dot = extensionStart(path);
+    return dot < 0 ? QString() : path.mid(dot);
+}
+
+QString extractFilePath(const QString& path)
+{
+    return path.left(path.lastIndexOf(kDelimiter) + 1);
+}
+
+QString extractFileDir(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(kDelimiter);
+    if (slash < 0)
+        return QString();
+    return slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString extractFileBaseName(const QString& path)
+{
+    const QString name = extractFileName(path);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+QString includeTrailingPathDelimiter(const QString& path)
+{
+    return path.endsWith(kDelimiter) ? path : path + kDelimiter;
+}
+
+QString changeFileExt(const QString& path, const QString& ext)
+{
+    const qsizetype dot = extensionStart(path);
+    return (dot < 0 ? path : path.left(dot)) + ext;
+}
+
+} // namespace platform::fs
+
+namespace platform::fs {
+
+bool isPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(kDelimiter) && !name.contains(QChar(0));
+}
+
+} // namespace platform::fs

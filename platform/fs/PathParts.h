@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// Path parts of the original platform, with "/" as the only delimiter.
+namespace platform::fs {
+
+// The text after the last "/".
+QString extractFileName(const QString& path);
+// From the last "." of the file name on, the "." included; empty when the name has none.
+QString extractFileExt(const QString& path);
+// The folder with its trailing delimiter: the text up to and including the last "/".
+QString extractFilePath(const QString& path);
+// The folder without a trailing delimiter, except for the root "/".
+QString extractFileDir(const QString& path);
+// The file name without its extension.
+QString extractFileBaseName(const QString& path);
+// The text with one "/" at its end, added unless it already ends in one.
+QString includeTrailingPathDelimiter(const QString& path);
+// The path with its extension replaced by ext (which carries its own ".").
+QString changeFileExt(const QString& path, const QString& ext);
+
+} // namespace platform::fs
+
+namespace platform::fs {
+
+// True when name can only mean an entry directly inside a folder: not empty, not "." or "..",
+// and without "/" or NUL.
+bool isPlainFileName(const QString& name);
+
+} // namespace platform::fs

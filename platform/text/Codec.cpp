@@ -1,0 +1,88 @@
+#include "platform/text/Codec.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <iconv.h>
+
+#include <QStringDecoder>
+
+namespace platform::text {
+namespace {
+
+enum class Unit { Byte, Utf8Sequence };
+
+size_t unitLength(const char* p, size_t left, Unit unit)
+{
+    if (unit == Unit::Byte)
+        return 1;
+    const auto lead = static_cast<unsigned char>(*p);
+    size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return std::min(n, left);
+}
+
+// One iconv conversion, with a replacement for each input unit that cannot be converted.
+QByteArray convert(const char* to, const char* from, const QByteArray& in, const QByteArray& replacement,
+                   Unit unit)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return {};
+    QByteArray out;
+    out.reserve(in.size() * 2 + 8);
+    char buffer[4096];
+    char* inPtr = const_cast<char*>(in.constData());
+    size_t inLeft = static_cast<size_t>(in.size());
+    while (inLeft > 0) {
+        char* outPtr = buffer;
+        size_t outLeft = sizeof buffer;
+        const size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+        out.append(buffer, static_cast<qsizetype>(outPtr - buffer));
+        if (rc != static_cast<size_t>(-1))
+            continue;
+        if (errno == E2BIG)
+            continue;
+        // EILSEQ or EINVAL (a cut multi-byte sequence at the end): replace one unit and go on.
+        out.append(replacement);
+        const size_t skip = unitLength(inPtr, inLeft, unit);
+        inPtr += skip;
+        inLeft -= skip;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    iconv_close(cd);
+    return out;
+}
+
+} // namespace
+
+bool isValidUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString ignored = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+QString decodeCp932(const QByteArray& bytes)
+{
+    return QString::fromUtf8(convert("UTF-8", "CP932", bytes, QByteArray("\xEF\xBF\xBD"), Unit::Byte));
+}
+
+QString decode(const QByteArray& bytes)
+{
+    bool ascii = true;
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii || isValidUtf8(bytes))
+        return QString::fromUtf8(bytes);
+    return decodeCp932(bytes);
+}
+
+QByteArray encodeCp932(const QString& text)
+{
+    return convert("CP932", "UTF-8", text.toUtf8(), QByteArray("?"), Unit::Utf8Sequence);
+}
+
+} // namespace platform::text

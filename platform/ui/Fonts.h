@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace platform::ui {
+
+// Maps the Windows Japanese face names the forms use onto installed Japanese fonts (IPA or Noto
+// CJK), so that text measures as the layout expects. Call once before the first window.
+void installFontSubstitutes();
+
+// A font as the original forms declare it: face name and character height in pixels.
+QFont formFont(const QString& face, int pixelHeight);
+
+} // namespace platform::ui

@@ -1,0 +1,191 @@
+#include "printing/UPrint.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "app/ProgramFolder.h"
+#include "platform/fs/IniFile.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/DialogHost.h"
+#include "platform/ui/ErrorGuard.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Printer.h"
+#include "platform/ui/SpinEdit.h"
+
+TOKBottomDlg* OKBottomDlg = nullptr;
+
+namespace {
+
+const QString kSection = QStringLiteral("Printer");
+const QString kDefaultFont = QStringLiteral("ＭＳ 明朝");
+constexpr int kFuchsia = 0xFF00FF;
+
+QLabel* placeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* placeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+ColorSwatch::ColorSwatch(QWidget* parent) : QWidget(parent) {}
+
+void ColorSwatch::setColor(int value)
+{
+    m_color = value;
+    update();
+}
+
+void ColorSwatch::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), platform::ui::colorFromTColor(m_color));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("OKBottomDlg"));
+    setWindowTitle(QStringLiteral("印刷"));
+    setFont(platform::ui::formFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    setFixedSize(313, 246);
+    m_fontDialogFont = platform::ui::formFont(QStringLiteral("ＭＳ Ｐゴシック"), 12);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    GroupBox1 = buildGroup("GroupBox1", QStringLiteral("タイトル文字"), 8, Edit1, Panel1, Edit2, Button1, 1);
+    GroupBox2 = buildGroup("GroupBox2", QStringLiteral("曲リスト文字"), 88, Edit3, Panel2, Edit4, Button2, 4);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Edit4->setObjectName(QStringLiteral("Edit4"));
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Edit1->setText(kDefaultFont);
+    Edit2->setText(QStringLiteral("12"));
+    Panel1->setColor(kFuchsia);
+    Edit3->setText(kDefaultFont);
+    Edit4->setText(QStringLiteral("9"));
+    Panel2->setColor(0);
+
+    Button3 = placeButton(this, "Button3", QStringLiteral("プリンタ設定"), QRect(8, 168, 75, 25));
+    placeLabel(this, QStringLiteral("Label7"), QStringLiteral("先頭位置補正値"), 144, 176);
+    CSpinEdit1 = new platform::ui::SpinEdit(this);
+    CSpinEdit1->setObjectName(QStringLiteral("CSpinEdit1"));
+    CSpinEdit1->setGeometry(232, 172, 57, 21);
+    CSpinEdit1->setText(QStringLiteral("0"));
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    bevel->setGeometry(8, 196, 297, 9);
+    OKBtn = placeButton(this, "OKBtn", QStringLiteral("印刷開始"), QRect(104, 212, 97, 25));
+    OKBtn->setDefault(true);
+    CancelBtn = placeButton(this, "CancelBtn", QStringLiteral("キャンセル"), QRect(208, 212, 89, 25));
+
+    setTabOrder(OKBtn, CancelBtn);
+    setTabOrder(CancelBtn, Button1);
+    setTabOrder(Button1, Edit1);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Button2);
+    setTabOrder(Button2, Edit3);
+    setTabOrder(Edit3, Edit4);
+    setTabOrder(Edit4, Button3);
+    setTabOrder(Button3, CSpinEdit1);
+
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button1, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { Button2Click(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { Button3Click(); }); });
+}
+
+QGroupBox* TOKBottomDlg::buildGroup(const char* name, const QString& caption, int top, QLineEdit*& nameEdit,
+                                    ColorSwatch*& swatch, QLineEdit*& sizeEdit, QPushButton*& change, int firstLabel)
+{
+    auto* group = new QGroupBox(caption, this);
+    group->setObjectName(QString::fromUtf8(name));
+    group->setGeometry(8, top, 297, 73);
+    placeLabel(group, QStringLiteral("Label%1").arg(firstLabel), QStringLiteral("フォント名"), 16, 24);
+    placeLabel(group, QStringLiteral("Label%1").arg(firstLabel + 1), QStringLiteral("色"), 144, 24);
+    placeLabel(group, QStringLiteral("Label%1").arg(firstLabel + 2), QStringLiteral("サイズ"), 184, 24);
+    nameEdit = new QLineEdit(group);
+    nameEdit->setReadOnly(true);
+    nameEdit->setGeometry(8, 40, 121, 20);
+    swatch = new ColorSwatch(group);
+    swatch->setGeometry(136, 40, 41, 17);
+    sizeEdit = new QLineEdit(group);
+    sizeEdit->setReadOnly(true);
+    sizeEdit->setGeometry(184, 40, 33, 20);
+    change = placeButton(group, "", QStringLiteral("変更"), QRect(232, 32, 57, 33));
+    return group;
+}
+
+void TOKBottomDlg::loadFrom(const platform::fs::IniFile& ini)
+{
+    Edit1->setText(ini.readString(kSection, QStringLiteral("TitleFont"), kDefaultFont));
+    Edit2->setText(ini.readString(kSection, QStringLiteral("TitleSize"), QStringLiteral("12")));
+    Panel1->setColor(ini.readInteger(kSection, QStringLiteral("TitleColor"), kFuchsia));
+    Edit3->setText(ini.readString(kSection, QStringLiteral("ListFont"), kDefaultFont));
+    Edit4->setText(ini.readString(kSection, QStringLiteral("ListSize"), QStringLiteral("9")));
+    Panel2->setColor(ini.readInteger(kSection, QStringLiteral("ListColor"), 0));
+    CSpinEdit1->setText(QString::number(ini.readInteger(kSection, QStringLiteral("margin"), 0)));
+}
+
+void TOKBottomDlg::FormCreate()
+{
+    loadFrom(platform::fs::IniFile(programCompanionFile(QStringLiteral(".ini"))));
+}
+
+void TOKBottomDlg::changeFont(QLineEdit* nameEdit, ColorSwatch* swatch, QLineEdit* sizeEdit)
+{
+    // The dialog's style and character set carry over from its last use; name, size and colour
+    // are set from the group each time.
+    const int points = platform::text::StrToInt(sizeEdit->text());
+    platform::ui::FontChoice choice;
+    choice.font = m_fontDialogFont;
+    choice.font.setFamily(nameEdit->text());
+    choice.font.setPointSize(points > 0 ? points : 1);
+    choice.color = platform::ui::colorFromTColor(swatch->color());
+    const int before = swatch->color();
+    const bool accepted = platform::ui::dialogHost().chooseFont(choice);
+    m_fontDialogFont = choice.font;
+    nameEdit->setText(choice.font.family());
+    if (accepted)
+        swatch->setColor(platform::ui::tcolorFromColor(choice.color));
+    else
+        swatch->setColor(before);
+    sizeEdit->setText(accepted ? QString::number(choice.font.pointSize()) : QString::number(points));
+}
+
+void TOKBottomDlg::Button1Click()
+{
+    changeFont(Edit1, Panel1, Edit2);
+}
+
+void TOKBottomDlg::Button2Click()
+{
+    changeFont(Edit3, Panel2, Edit4);
+}
+
+void TOKBottomDlg::Button3Click()
+{
+    platform::ui::dialogHost().printerSetup(platform::ui::printer());
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform::fs {
+class IniFile;
+}
+namespace platform::ui {
+class SpinEdit;
+}
+
+// A panel that shows one colour value of the original form (0x00BBGGRR) as a swatch and keeps
+// that value exactly as set.
+class ColorSwatch : public QWidget {
+    Q_OBJECT
+public:
+    explicit ColorSwatch(QWidget* parent = nullptr);
+    int color() const { return m_color; }
+    void setColor(int value);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_color = 0;
+};
+
+// The print settings dialog. Its controls are the only store of the print settings for the run:
+// they are loaded from the settings file when the dialog is created and read back at close.
+class TOKBottomDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TOKBottomDlg(QWidget* parent = nullptr);
+
+    QGroupBox* GroupBox1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    ColorSwatch* Panel1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    ColorSwatch* Panel2 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    platform::ui::SpinEdit* CSpinEdit1 = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+    // Reads section Printer of ini into the controls.
+    void loadFrom(const platform::fs::IniFile& ini);
+
+private:
+    QGroupBox* buildGroup(const char* name, const QString& caption, int top, QLineEdit*& nameEdit,
+                          ColorSwatch*& swatch, QLineEdit*& sizeEdit, QPushButton*& change, int firstLabel);
+    void changeFont(QLineEdit* nameEdit, ColorSwatch* swatch, QLineEdit* sizeEdit);
+
+    QFont m_fontDialogFont;
+};
+
+extern TOKBottomDlg* OKBottomDlg;

@@ -1,0 +1,85 @@
+// Renders the program's windows offscreen to PNG files, so that anyone can look at them without a
+// display: norva_render OUTPUT_FOLDER
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "app/Startup.h"
+#include "app/Unit1.h"
+#include "platform/text/Codec.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Fonts.h"
+#include "printing/UPrint.h"
+
+namespace {
+
+QString writeTaggedMp3(const QString& folder, const QString& name, const QString& title, const QString& artist,
+                       const QString& album, int track, int genre)
+{
+    QByteArray trailer(128, '\0');
+    const auto put = [&](int offset, int width, const QByteArray& text) {
+        for (int i = 0; i < width && i < text.size(); ++i)
+            trailer[offset + i] = text[i];
+    };
+    put(0, 3, "TAG");
+    put(3, 30, platform::text::encodeCp932(title));
+    put(33, 30, platform::text::encodeCp932(artist));
+    put(63, 30, platform::text::encodeCp932(album));
+    put(93, 4, "2004");
+    trailer[126] = static_cast<char>(track);
+    trailer[127] = static_cast<char>(genre);
+    QFile file(folder + QLatin1Char('/') + name);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QByteArray(4000 * (track + 1), '\x55') + trailer);
+    return file.fileName();
+}
+
+void save(QWidget* widget, const QString& path)
+{
+    widget->grab().save(path);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(out);
+    QTemporaryDir home;
+    platform::ui::Application::setTitle(QStringLiteral("ノルヴァ"));
+    platform::ui::Application::setExeName(home.path() + QStringLiteral("/norva"));
+    platform::ui::installFontSubstitutes();
+    createWindows();
+    Form1->show();
+    QApplication::processEvents();
+    save(Form1, out + QStringLiteral("/main-empty.png"));
+
+    QDir().mkpath(home.path() + QStringLiteral("/music"));
+    const QString music = home.path() + QStringLiteral("/music");
+    Form1->AddFile(writeTaggedMp3(music, QStringLiteral("01 春の小川.mp3"), QStringLiteral("春の小川"),
+                                  QStringLiteral("山田花子"), QStringLiteral("日本の歌"), 1, 146));
+    Form1->AddFile(writeTaggedMp3(music, QStringLiteral("02 さくらさくら.MP3"), QStringLiteral("さくらさくら"),
+                                  QStringLiteral("東京合唱団"), QStringLiteral("日本の歌"), 2, 145));
+    Form1->AddFile(writeTaggedMp3(music, QStringLiteral("03 Blue Train.mp3"), QStringLiteral("Blue Train"),
+                                  QStringLiteral("John Coltrane"), QStringLiteral("Blue Train"), 3, 8));
+    QFile plain(music + QStringLiteral("/04 タグなし.mp3"));
+    if (plain.open(QIODevice::WriteOnly))
+        plain.write(QByteArray(5000, '\x11'));
+    plain.close();
+    Form1->AddFile(plain.fileName());
+    Form1->Edit1->setText(QDir::tempPath());
+    Form1->selectRow(1);
+    QApplication::processEvents();
+    save(Form1, out + QStringLiteral("/main-rows.png"));
+
+    OKBottomDlg->show();
+    QApplication::processEvents();
+    save(OKBottomDlg, out + QStringLiteral("/print-settings.png"));
+    OKBottomDlg->hide();
+    destroyWindows();
+    return 0;
+}

@@ -1,0 +1,90 @@
+#include "tracklist/Mp3Tag.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+
+#include "platform/Exception.h"
+
+namespace {
+
+constexpr int kTrailerSize = 128;
+
+// Closes the descriptor however the read ends.
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : m_fd(fd) {}
+    ~FileHandle()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Reads the trailer; false when fewer than 128 bytes could be read (the file shrank meanwhile).
+bool readTrailer(int fd, off_t offset, char* buffer)
+{
+    ssize_t done = 0;
+    while (done < kTrailerSize) {
+        const ssize_t n = ::pread(fd, buffer + done, static_cast<size_t>(kTrailerSize - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray TagField(const char* trailer, int offset, int count)
+{
+    const void* nul = std::memchr(trailer + offset, 0, static_cast<size_t>(count));
+    const int length = nul ? static_cast<int>(static_cast<const char*>(nul) - (trailer + offset)) : count;
+    return QByteArray(trailer + offset, length);
+}
+
+MP3TAG ReadMP3Tag(const QString& fileName)
+{
+    MP3TAG tag;
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw platform::FileOpenError(fileName);
+    FileHandle file(fd);
+    struct stat st {};
+    // A folder cannot be opened as a file on the original platform either.
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))
+        throw platform::FileOpenError(fileName);
+    if (st.st_size <= kTrailerSize)
+        return tag;
+
+    char trailer[kTrailerSize];
+    if (!readTrailer(fd, st.st_size - kTrailerSize, trailer) || TagField(trailer, 0, 3) != "TAG") {
+        tag.Version = QStringLiteral("2.0");
+        return tag;
+    }
+    tag.Version = QStringLiteral("1.0");
+    tag.Title = TagField(trailer, 3, 30);
+    tag.Artist = TagField(trailer, 33, 30);
+    tag.Album = TagField(trailer, 63, 30);
+    tag.Year = TagField(trailer, 93, 4);
+    tag.Comment = TagField(trailer, 97, 30);
+    const auto byte = [&](int i) { return static_cast<int>(static_cast<unsigned char>(trailer[i])); };
+    if (byte(125) == 0) {
+        tag.Version = QStringLiteral("1.1");
+        tag.Track = byte(126);
+    }
+    tag.Genre = byte(127);
+    return tag;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+#include <QByteArray>
+#include <QString>
+
+// The ID3v1 record of one MP3 file. Texts are the tag's bytes, cut as the tag rules say and
+// otherwise untouched (padding spaces stay); they are decoded only for display.
+struct MP3TAG {
+    QString Version; // "1.0", "1.1", "2.0" (longer than 128 bytes, no trailer) or empty
+    QByteArray Artist;
+    QByteArray Title;
+    QByteArray Album;
+    QByteArray Year;
+    QByteArray Comment;
+    int Track = 0;
+    int Genre = 0;
+};
+
+// Reads the last 128 bytes of the file. Throws platform::FileOpenError when the file cannot be
+// opened for reading.
+MP3TAG ReadMP3Tag(const QString& fileName);
+
+// The count bytes at offset of a 128-byte trailer, up to the first NUL among them.
+QByteArray TagField(const char* trailer, int offset, int count);
+
+extern const std::array<const char*, 256> GenreNames;

@@ -1,0 +1,161 @@
+// The track list handlers of the main window: adding, deleting, moving and playing rows, and the
+// totals line with the capacity verdict.
+#include "app/Unit1.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
+
+#include "platform/fs/FileInfo.h"
+#include "platform/fs/PathParts.h"
+#include "platform/text/Codec.h"
+#include "platform/ui/DialogHost.h"
+#include "platform/ui/ProgressMeter.h"
+#include "platform/ui/Shell.h"
+#include "tracklist/Mp3Tag.h"
+#include "tracklist/SizeText.h"
+#include "tracklist/Totals.h"
+#include "tracklist/TrackRows.h"
+
+using platform::text::decode;
+
+void TForm1::AddFile(const QString& path)
+{
+    if (!isMp3Path(path))
+        return;
+    const int row = Rows->append(platform::fs::extractFileName(path));
+    Rows->addSubItem(row, sizeText(platform::fs::fileSizeBySearch(path)));
+    Rows->addSubItem(row, path);
+    const MP3TAG tag = ReadMP3Tag(path);
+    if (tag.Version == QLatin1String("1.0") || tag.Version == QLatin1String("1.1")) {
+        Rows->addSubItem(row, decode(tag.Artist));
+        Rows->addSubItem(row, decode(tag.Album));
+        Rows->addSubItem(row, QString::number(tag.Track));
+        Rows->addSubItem(row, decode(tag.Title));
+        Rows->addSubItem(row, QString::fromLatin1(GenreNames[static_cast<size_t>(tag.Genre)]));
+    }
+    UpdateTotals();
+}
+
+void TForm1::UpdateTotals()
+{
+    Edit1Change();
+    const std::int64_t total = Rows->totalBytes();
+    Label1->setText(totalsLine(Rows->count(), total));
+    Label1->adjustSize();
+    ProgressBar1->move(Label1->x() + Label1->width() + 20, ProgressBar1->y());
+    const std::int64_t kib = total / 1024;
+    ProgressBar1->setPosition(static_cast<int>(std::min<std::int64_t>(kib, std::numeric_limits<int>::max())));
+    Label4->move(ProgressBar1->x() + ProgressBar1->width() + 10, Label4->y());
+    const Verdict verdict = capacityVerdict(kib, ProgressBar1->max());
+    Label4->setText(verdict.text);
+    QPalette palette = Label4->palette();
+    palette.setColor(QPalette::WindowText, QColor(verdict.rgb));
+    Label4->setPalette(palette);
+    Label4->adjustSize();
+}
+
+int TForm1::selectedRow() const
+{
+    const QModelIndexList selected = ListView1->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.constFirst().row();
+}
+
+// Sets the row's selected state only; the focused row and the scroll position stay the view's.
+void TForm1::selectRow(int row)
+{
+    ListView1->selectionModel()->select(Rows->index(row, 0),
+                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TForm1::D1Click()
+{
+    const int i = selectedRow();
+    if (i < 0)
+        return;
+    Rows->remove(i);
+    if (i < Rows->count())
+        selectRow(i);
+    else if (Rows->count() > 0)
+        selectRow(i - 1);
+    else
+        ListView1->selectionModel()->clearSelection();
+    UpdateTotals();
+}
+
+namespace {
+
+// Moves the selected row to target, keeping it selected, and focused when the view had a focused
+// row. Nothing scrolls and the totals stay as they are.
+void moveSelected(TForm1& form, int from, int target)
+{
+    const bool hadFocus = form.ListView1->selectionModel()->currentIndex().isValid();
+    form.Rows->move(from, target);
+    form.selectRow(target);
+    if (hadFocus)
+        form.ListView1->selectionModel()->setCurrentIndex(form.Rows->index(target, 0), QItemSelectionModel::NoUpdate);
+}
+
+} // namespace
+
+void TForm1::U1Click()
+{
+    const int i = selectedRow();
+    if (i <= 0)
+        return;
+    moveSelected(*this, i, i - 1);
+}
+
+void TForm1::L1Click()
+{
+    const int i = selectedRow();
+    if (i < 0 || i >= Rows->count() - 1)
+        return;
+    moveSelected(*this, i, i + 1);
+}
+
+void TForm1::M1Click()
+{
+    const int i = selectedRow();
+    if (i < 0)
+        return;
+    platform::ui::shell().open(Rows->subItem(i, 1));
+}
+
+void TForm1::MP31Click()
+{
+    if (isUseMP3Folder)
+        OpenDialog1InitialDir = MP3Folder;
+    platform::ui::FileDialogRequest request;
+    request.title = QStringLiteral("MP3ファイルを開く");
+    request.filter = QStringLiteral("MP3ミュージック|*.MP3");
+    request.initialDir = OpenDialog1InitialDir;
+    request.multiSelect = true;
+    const auto chosen = platform::ui::dialogHost().openFiles(request);
+    if (!chosen)
+        return;
+    for (const QString& path : *chosen)
+        AddFile(path);
+}
+
+bool TForm1::ListView1KeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    bool consumed = false;
+    if (key == Qt::Key_Delete)
+        D1Click();
+    // A list view leaves Alt+Up and Alt+Down alone, so the moved row stays the selected one.
+    if (key == Qt::Key_Up && (shift & Qt::AltModifier)) {
+        U1Click();
+        consumed = true;
+    }
+    if (key == Qt::Key_Down && (shift & Qt::AltModifier)) {
+        L1Click();
+        consumed = true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        M1Click();
+    return consumed;
+}

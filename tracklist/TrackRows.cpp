@@ -1,0 +1,130 @@
+#include "tracklist/TrackRows.h"
+
+#include "platform/fs/PathParts.h"
+#include "tracklist/SizeText.h"
+
+namespace {
+
+const char* const kHeaders[TrackRows::kColumns] = {
+    "ファイル名", "サイズ(byte)", "フルパス", "アーティスト名", "アルバムタイトル", "TN", "曲名", "ジャンル",
+};
+
+} // namespace
+
+TrackRows::TrackRows(QObject* parent) : QAbstractTableModel(parent) {}
+
+int TrackRows::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+int TrackRows::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant TrackRows::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    const TrackRow& r = row(index.row());
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        if (index.column() == 0)
+            return r.caption;
+        const int sub = index.column() - 1;
+        return sub < r.subItems.size() ? QVariant(r.subItems[sub]) : QVariant();
+    }
+    if (role == Qt::TextAlignmentRole && index.column() == 1)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant TrackRows::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= kColumns)
+        return {};
+    if (role == Qt::DisplayRole)
+        return QString::fromUtf8(kHeaders[section]);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue((section == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    return {};
+}
+
+Qt::ItemFlags TrackRows::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == 0 && m_editable)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool TrackRows::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!m_editable || role != Qt::EditRole || !index.isValid() || index.column() != 0 || index.row() >= count())
+        return false;
+    const QString caption = value.toString();
+    if (!platform::fs::isPlainFileName(caption))
+        return false;
+    m_rows[static_cast<size_t>(index.row())].caption = caption;
+    emit dataChanged(index, index);
+    return true;
+}
+
+bool TrackRows::hasSubItem(int r, int subItem) const
+{
+    return subItem >= 0 && subItem < row(r).subItems.size();
+}
+
+QString TrackRows::subItem(int r, int subItem) const
+{
+    return hasSubItem(r, subItem) ? row(r).subItems[subItem] : QString();
+}
+
+int TrackRows::append(const QString& caption)
+{
+    const int index = count();
+    beginInsertRows({}, index, index);
+    m_rows.push_back(TrackRow{caption, {}, 0});
+    endInsertRows();
+    return index;
+}
+
+void TrackRows::addSubItem(int r, const QString& text)
+{
+    TrackRow& target = m_rows.at(static_cast<size_t>(r));
+    if (target.subItems.isEmpty()) {
+        target.bytes = CommaTextToInt(text);
+        m_totalBytes += target.bytes;
+    }
+    target.subItems.append(text);
+    const QModelIndex cell = index(r, static_cast<int>(target.subItems.size()));
+    emit dataChanged(cell, cell);
+}
+
+void TrackRows::remove(int r)
+{
+    beginRemoveRows({}, r, r);
+    m_totalBytes -= m_rows.at(static_cast<size_t>(r)).bytes;
+    m_rows.erase(m_rows.begin() + r);
+    endRemoveRows();
+}
+
+void TrackRows::clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_totalBytes = 0;
+    endResetModel();
+}
+
+void TrackRows::move(int from, int to)
+{
+    if (from == to || from < 0 || to < 0 || from >= count() || to >= count())
+        return;
+    // Qt's destination is the index before which the row lands, counted before the move.
+    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    TrackRow moving = std::move(m_rows[static_cast<size_t>(from)]);
+    m_rows.erase(m_rows.begin() + from);
+    m_rows.insert(m_rows.begin() + to, std::move(moving));
+    endMoveRows();
+}

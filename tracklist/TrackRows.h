@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+// One row of the track list: the name the copy gets, then sub-items 0 size text, 1 full path,
+// and for tagged files 2 artist, 3 album, 4 track number, 5 title, 6 genre name. A sub-item that
+// was never added is absent, which is not the same as empty.
+struct TrackRow {
+    QString caption;
+    QStringList subItems;
+    std::int64_t bytes = 0; // sub-item 0 read back, kept so totals need no parsing
+};
+
+// The list view's rows. Row order is transfer, print and playlist order.
+class TrackRows : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int kColumns = 8;
+
+    explicit TrackRows(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Only the caption is edited in place, and only to a name that stays inside the destination.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    int count() const { return static_cast<int>(m_rows.size()); }
+    const TrackRow& row(int index) const { return m_rows.at(static_cast<size_t>(index)); }
+    bool hasSubItem(int row, int subItem) const;
+    // The sub-item's text; empty when it is absent.
+    QString subItem(int row, int subItem) const;
+
+    // Appends a row with only its caption; returns its index.
+    int append(const QString& caption);
+    // Appends the next sub-item to a row. Sub-item 0 must be size text.
+    void addSubItem(int row, const QString& text);
+    void remove(int row);
+    void clear();
+    // Moves one row so that it ends at index to.
+    void move(int from, int to);
+    // When false, no caption can be edited (a transfer is running).
+    void setEditable(bool editable) { m_editable = editable; }
+
+    std::int64_t totalBytes() const { return m_totalBytes; }
+
+private:
+    std::vector<TrackRow> m_rows;
+    std::int64_t m_totalBytes = 0;
+    bool m_editable = true;
+};

@@ -1,0 +1,29 @@
+// The destination folder field, its folder browser and the drive status label.
+#include "app/Unit1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/ui/DialogHost.h"
+#include "platform/ui/ProgressMeter.h"
+#include "transfer/DriveStatus.h"
+
+void TForm1::Edit1Change()
+{
+    const DriveStatus status = driveStatusOf(Edit1->text(), platform::fs::currentMounts(), QStringLiteral("/sys"));
+    Label3->setText(driveStatusCaption(status));
+    QPalette palette = Label3->palette();
+    palette.setColor(QPalette::WindowText, QColor(driveKindColor(status.type)));
+    Label3->setPalette(palette);
+    Label3->adjustSize();
+    ProgressBar1->setMax(capacityMaximumKiB(status.freeBytes));
+}
+
+void TForm1::Button1Click()
+{
+    platform::ui::FolderRequest request;
+    request.title = QStringLiteral("転送先のフォルダを選択してください");
+    request.initialFolder = Edit1->text();
+    if (const auto chosen = platform::ui::dialogHost().browseFolder(request))
+        Edit1->setText(*chosen);
+}
