@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Renders the program's windows offscreen to PNG files in screenshots/ (or the folder given).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="${1:-$root/screenshots}"
+"$root/scripts/setup.sh"
+cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVA_TESTS=OFF >/dev/null
+cmake --build "$root/build/release" --target norva_render
+"$root/build/release/norva_render" "$out"
+echo "Pictures in $out"

@@ -1,0 +1,147 @@
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTableView>
+#include <QToolBar>
+
+#include "platform/fs/IniFile.h"
+#include "platform/ui/ProgressMeter.h"
+#include "support/WindowFixture.h"
+#include "tracklist/TrackRows.h"
+
+namespace {
+
+class MainWindow : public WindowTest {};
+
+QColor textColor(const QWidget* w)
+{
+    return w->palette().color(QPalette::WindowText);
+}
+
+TEST_F(MainWindow, FirstStartWithoutASettingsFile)
+{
+    start();
+    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    EXPECT_EQ(form->size(), QSize(870, 640));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ノルヴァ - 新規"));
+    EXPECT_EQ(form->statusBar()->currentMessage(), QString());
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("MP3ファイル数：0　サイズ合計：0 byte"));
+    EXPECT_EQ(form->Label3->text(), QStringLiteral("種類：unknown  空き容量：0 byte"));
+    EXPECT_EQ(textColor(form->Label3), QColor(255, 0, 0));
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("Status"));
+    EXPECT_EQ(form->ProgressBar1->max(), 100);
+    EXPECT_EQ(form->Edit1->text(), QString());
+    EXPECT_FALSE(form->Tool1->isVisible());
+    EXPECT_FALSE(form->Tool1->isEnabled());
+    EXPECT_EQ(form->Tool1->text(), QStringLiteral("Toolを起動する"));
+    EXPECT_EQ(form->ListFileName, home->path() + QStringLiteral("/新規.mpl"));
+}
+
+TEST_F(MainWindow, TheListNameLiesInTheProgramFolderWhateverTheCurrentFolder)
+{
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(music.path());
+    start();
+    QDir::setCurrent(before);
+    EXPECT_EQ(form->ListFileName, home->path() + QStringLiteral("/新規.mpl"));
+}
+
+TEST_F(MainWindow, TitleRule)
+{
+    start();
+    const std::pair<const char*, const char*> cases[] = {
+        {"/x/My.List.mpl", "ノルヴァ - My.List"},
+        {"/x/list", "ノルヴァ - list"},
+        {"/a.b/新規.mpl", "ノルヴァ - 新規"},
+    };
+    for (const auto& [name, title] : cases) {
+        form->ListFileName = QString::fromUtf8(name);
+        form->setTitleFromListName();
+        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(title));
+    }
+}
+
+TEST_F(MainWindow, CommandMapCaptionsHintsAndImages)
+{
+    start();
+    const struct {
+        const char* name;
+        const char* text;
+        const char* hint;
+        bool image;
+    } cases[] = {
+        {"MP31", "MP3ファイルをリストに追加する(&A)...", "MP3ファイルを転送リストに追加します。", true},
+        {"U1", "順番を１つ上にする(&U)", "リスト中で選択されているMP3ファイルの順番を１つ上に移動します。", true},
+        {"X1", "終了する(&X)", "ノルヴァを終了します。", false},
+        {"C2", "転送先を変更する(&C)...", "転送先を別の場所に切り替えます。", false},
+        {"N10", "バージョン情報(&A)", "バージョン情報を表示する", false},
+        {"ToolButton6", "", "順番を１つ上にする", true},
+        {"ToolButton7", "", "順番を１つ下にする", true},
+        {"ToolButton16", "", "リストを印刷する", true},
+    };
+    for (const auto& c : cases) {
+        const auto* action = form->findChild<QAction*>(QString::fromLatin1(c.name));
+        ASSERT_NE(action, nullptr) << c.name;
+        if (*c.text) {
+            EXPECT_EQ(action->text(), QString::fromUtf8(c.text)) << c.name;
+        }
+        EXPECT_EQ(action->statusTip(), QString::fromUtf8(c.hint)) << c.name;
+        EXPECT_EQ(!action->icon().isNull(), c.image) << c.name;
+        EXPECT_TRUE(action->shortcut().isEmpty()) << c.name;
+    }
+    const auto* up = form->findChild<QAction*>(QStringLiteral("ToolButton6"));
+    EXPECT_EQ(up->toolTip(), QStringLiteral("順番を１つ上にする"));
+    const QStringList menus = {QStringLiteral("ファイル操作(&F)"), QStringLiteral("転送先操作(&D)"),
+                               QStringLiteral("ツール(&T)"), QStringLiteral("ヘルプ(&H)")};
+    QStringList shown;
+    for (QAction* a : form->menuBar()->actions())
+        shown << a->text();
+    EXPECT_EQ(shown, menus);
+    int buttons = 0;
+    for (QAction* a : form->ToolBar1->actions())
+        buttons += a->isSeparator() ? 0 : 1;
+    EXPECT_EQ(buttons, 12);
+}
+
+TEST_F(MainWindow, TheListViewIsLaidOutAsDesigned)
+{
+    start();
+    const int widths[] = {150, 76, 200, 120, 120, 30, 120, 50};
+    for (int c = 0; c < 8; ++c)
+        EXPECT_EQ(form->ListView1->columnWidth(c), widths[c]);
+    EXPECT_EQ(form->Rows->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("サイズ(byte)"));
+    EXPECT_EQ(form->ListView1->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(form->ListView1->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_TRUE(form->ListView1->showGrid());
+}
+
+TEST_F(MainWindow, HintsGoToTheStatusBarAndReplaceTheDropCount)
+{
+    start();
+    form->WMDropFiles({QStringLiteral("/nothing.txt"), QStringLiteral("/nothing2.txt"), QStringLiteral("/n3")});
+    EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("3"));
+    QStatusTipEvent tip(QStringLiteral("MP3ファイルを転送リストに追加します。"));
+    QCoreApplication::sendEvent(form, &tip);
+    EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("MP3ファイルを転送リストに追加します。"));
+    QStatusTipEvent empty{QString()};
+    QCoreApplication::sendEvent(form, &empty);
+    EXPECT_EQ(form->statusBar()->currentMessage(), QString());
+}
+
+TEST_F(MainWindow, ExitAndTheCloseBoxBothSaveTheSettings)
+{
+    start();
+    form->findChild<QAction*>(QStringLiteral("X1"))->trigger();
+    ASSERT_TRUE(QFile::exists(home->settingsFile()));
+    QFile::remove(home->settingsFile());
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(QFile::exists(home->settingsFile()));
+}
+
+} // namespace

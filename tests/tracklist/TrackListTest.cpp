@@ -1,0 +1,305 @@
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTest>
+#include <QUrl>
+
+#include "platform/ui/ProgressMeter.h"
+#include "support/WindowFixture.h"
+#include "tracklist/TrackRows.h"
+
+namespace {
+
+fixtures::Tag tagged(const char* title, int track = 1, int genre = 13)
+{
+    fixtures::Tag t;
+    t.title = title;
+    t.artist = "Artist";
+    t.album = "Album";
+    t.track = track;
+    t.genre = genre;
+    return t;
+}
+
+class TrackList : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        start();
+    }
+
+    QString mp3(const QString& name, int bytes = 1000, const char* title = "T")
+    {
+        const fixtures::Tag t = tagged(title);
+        return fixtures::writeMp3(music.path(), name, bytes, &t);
+    }
+
+    QStringList captions() const
+    {
+        QStringList out;
+        for (int i = 0; i < form->Rows->count(); ++i)
+            out << form->Rows->row(i).caption;
+        return out;
+    }
+
+    void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(form->ListView1, static_cast<Qt::Key>(k), modifiers);
+    }
+
+    void drop(const QStringList& paths)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& p : paths)
+            urls << QUrl::fromLocalFile(p);
+        data.setUrls(urls);
+        // As a file manager does it: the drag enters the window, then drops.
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent event(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form, &event);
+    }
+};
+
+TEST_F(TrackList, ATaggedFileGetsAllEightColumns)
+{
+    fixtures::Tag t = tagged("Song", 0, 255);
+    t.artist = QByteArray("\x8e\x52\x93\x63\x89\xd4\x8e\x71"); // 山田花子 as CP932 bytes
+    const QString path = fixtures::writeMp3(music.path(), QStringLiteral("a.mp3"), 5000, &t);
+    form->AddFile(path);
+    ASSERT_EQ(form->Rows->count(), 1);
+    const TrackRow& row = form->Rows->row(0);
+    EXPECT_EQ(row.caption, QStringLiteral("a.mp3"));
+    EXPECT_EQ(row.subItems, (QStringList{QStringLiteral("5,128"), path, QStringLiteral("山田花子"), QStringLiteral("Album"),
+                                         QStringLiteral("0"), QStringLiteral("Song"), QStringLiteral("Anime")}));
+}
+
+TEST_F(TrackList, AFileWithoutATagHasTwoSubItemsAndBlankTagColumns)
+{
+    form->AddFile(fixtures::writeFile(music.path(), QStringLiteral("plain.MP3"), QByteArray(300, 'x')));
+    form->AddFile(fixtures::writeFile(music.path(), QStringLiteral("tiny.mp3"), QByteArray(100, 'x')));
+    ASSERT_EQ(form->Rows->count(), 2);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(form->Rows->row(r).subItems.size(), 2);
+        EXPECT_FALSE(form->Rows->hasSubItem(r, 2));
+        EXPECT_FALSE(form->Rows->index(r, 3).data().isValid()) << "absent, not empty";
+    }
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("MP3ファイル数：2　サイズ合計：400 byte"));
+}
+
+TEST_F(TrackList, OnlyMp3ExtensionsAreAddedAndTheSameFileMayComeTwice)
+{
+    const QString a = mp3(QStringLiteral("song.Mp3"), 1000);
+    form->AddFile(a);
+    form->AddFile(mp3(QStringLiteral("SONG2.MP3"), 2000));
+    form->AddFile(fixtures::writeFile(music.path(), QStringLiteral("song.mp3.txt"), QByteArray(500, 'x')));
+    form->AddFile(music.path() + QStringLiteral("/a.b/c"));
+    form->AddFile(a);
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("song.Mp3"), QStringLiteral("SONG2.MP3"), QStringLiteral("song.Mp3")}));
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("MP3ファイル数：3　サイズ合計：4,384 byte"));
+}
+
+TEST_F(TrackList, AnOpenErrorMidwayKeepsTheHalfRowAndAddsNothingAfterIt)
+{
+    const QString missing = music.path() + QStringLiteral("/gone.mp3");
+    dialogs.answerOpenFiles(QStringList{mp3(QStringLiteral("1.mp3")), missing, mp3(QStringLiteral("3.mp3"))});
+    dialogs.answerMessage(platform::ui::mrOk);
+    form->findChild<QAction*>(QStringLiteral("MP31"))->trigger();
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("1.mp3"), QStringLiteral("gone.mp3")}));
+    EXPECT_EQ(form->Rows->row(1).subItems, (QStringList{QStringLiteral("0"), missing}));
+    const auto& box = dialogs.asked().back().message;
+    EXPECT_EQ(box.caption, QStringLiteral("ノルヴァ"));
+    EXPECT_EQ(box.text, QStringLiteral("ファイル %1 は開けません.").arg(missing));
+    // The totals were not refreshed for the half row.
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("MP3ファイル数：1　サイズ合計：1,128 byte"));
+}
+
+TEST_F(TrackList, TheAddDialogOpensAtTheMusicFolderWhenTheSettingSaysSo)
+{
+    form->MP3Folder = music.path();
+    form->isUseMP3Folder = true;
+    dialogs.answerOpenFiles(std::nullopt);
+    form->MP31Click();
+    form->isUseMP3Folder = false;
+    form->MP3Folder = QStringLiteral("/elsewhere");
+    dialogs.answerOpenFiles(std::nullopt);
+    form->MP31Click();
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    const auto& request = dialogs.asked()[0].file;
+    EXPECT_EQ(request.title, QStringLiteral("MP3ファイルを開く"));
+    EXPECT_EQ(request.filter, QStringLiteral("MP3ミュージック|*.MP3"));
+    EXPECT_TRUE(request.multiSelect);
+    EXPECT_EQ(request.initialDir, music.path());
+    EXPECT_EQ(dialogs.asked()[1].file.initialDir, music.path()) << "left as it was last set";
+    EXPECT_EQ(form->Rows->count(), 0);
+}
+
+TEST_F(TrackList, DeletingSelectsTheRowThatTookThePlace)
+{
+    for (const char* n : {"a.mp3", "b.mp3", "c.mp3"})
+        form->AddFile(mp3(QString::fromLatin1(n)));
+    form->selectRow(2);
+    form->D1Click();
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3")}));
+    EXPECT_EQ(form->selectedRow(), 1);
+    form->AddFile(mp3(QStringLiteral("c.mp3")));
+    form->selectRow(1);
+    form->D1Click();
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("c.mp3")}));
+    EXPECT_EQ(form->selectedRow(), 1);
+    form->D1Click();
+    form->D1Click();
+    EXPECT_EQ(form->Rows->count(), 0);
+    EXPECT_EQ(form->selectedRow(), -1);
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("MP3ファイル数：0　サイズ合計：0 byte"));
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("Good!"));
+    form->D1Click(); // nothing selected: nothing happens
+}
+
+TEST_F(TrackList, MovingStopsAtTheEndsAndKeepsTheMovedRowSelected)
+{
+    for (const char* n : {"a.mp3", "b.mp3", "c.mp3"})
+        form->AddFile(mp3(QString::fromLatin1(n)));
+    const QString totals = form->Label1->text();
+    form->U1Click(); // nothing selected
+    form->L1Click();
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3"), QStringLiteral("c.mp3")}));
+    form->selectRow(0);
+    form->U1Click();
+    EXPECT_EQ(captions()[0], QStringLiteral("a.mp3"));
+    form->selectRow(2);
+    form->L1Click();
+    EXPECT_EQ(captions()[2], QStringLiteral("c.mp3"));
+    form->selectRow(1);
+    form->L1Click();
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("c.mp3"), QStringLiteral("b.mp3")}));
+    EXPECT_EQ(form->selectedRow(), 2);
+    form->U1Click();
+    form->U1Click();
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("b.mp3"), QStringLiteral("a.mp3"), QStringLiteral("c.mp3")}));
+    EXPECT_EQ(form->selectedRow(), 0);
+    EXPECT_EQ(form->Rows->row(0).subItems.size(), 7) << "the whole row moves";
+    EXPECT_EQ(form->Label1->text(), totals);
+}
+
+TEST_F(TrackList, KeysOfTheListView)
+{
+    for (const char* n : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"})
+        form->AddFile(mp3(QString::fromLatin1(n)));
+    form->show();
+    form->ListView1->setFocus();
+    form->ListView1->setCurrentIndex(form->Rows->index(1, 0));
+    ASSERT_EQ(form->selectedRow(), 1);
+
+    key(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("c.mp3"), QStringLiteral("b.mp3"), QStringLiteral("d.mp3")}));
+    EXPECT_EQ(form->selectedRow(), 2);
+    key(Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(captions()[1], QStringLiteral("b.mp3"));
+    EXPECT_EQ(form->selectedRow(), 1);
+    key(Qt::Key_Down); // no Alt: the selection moves, the rows do not
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3"), QStringLiteral("c.mp3"), QStringLiteral("d.mp3")}));
+    EXPECT_EQ(form->selectedRow(), 2);
+
+    key(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(shell.calls.size(), 1u);
+    EXPECT_EQ(shell.calls[0].kind, QStringLiteral("open"));
+    EXPECT_EQ(shell.calls[0].target, music.path() + QStringLiteral("/c.mp3"));
+
+    key(Qt::Key_Delete, Qt::ShiftModifier);
+    key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3")}));
+    key(Qt::Key_Delete);
+    EXPECT_EQ(form->Rows->count(), 1);
+}
+
+TEST_F(TrackList, PlayingUsesTheFullPathNotTheEditedCaption)
+{
+    const QString path = mp3(QStringLiteral("a.mp3"));
+    form->AddFile(path);
+    form->M1Click();
+    EXPECT_TRUE(shell.calls.empty()) << "nothing selected";
+    form->selectRow(0);
+    EXPECT_TRUE(form->Rows->setData(form->Rows->index(0, 0), QStringLiteral("renamed.mp3"), Qt::EditRole));
+    form->findChild<QAction*>(QStringLiteral("ToolButton12"))->trigger();
+    ASSERT_EQ(shell.calls.size(), 1u);
+    EXPECT_EQ(shell.calls[0].target, path);
+}
+
+TEST_F(TrackList, ACaptionCannotBeEditedIntoAPathOutOfTheFolder)
+{
+    form->AddFile(mp3(QStringLiteral("a.mp3")));
+    for (const char* bad : {"", ".", "..", "../a.mp3", "sub/a.mp3"})
+        EXPECT_FALSE(form->Rows->setData(form->Rows->index(0, 0), QString::fromLatin1(bad), Qt::EditRole)) << bad;
+    EXPECT_EQ(form->Rows->row(0).caption, QStringLiteral("a.mp3"));
+    EXPECT_TRUE(form->Rows->flags(form->Rows->index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(form->Rows->flags(form->Rows->index(0, 1)) & Qt::ItemIsEditable);
+}
+
+TEST_F(TrackList, DroppingFiveItemsShowsFiveAndAddsTheTwoMp3sInOrder)
+{
+    QDir(music.path()).mkdir(QStringLiteral("folder"));
+    drop({mp3(QStringLiteral("z.mp3")), fixtures::writeFile(music.path(), QStringLiteral("n.txt"), "x"),
+          music.path() + QStringLiteral("/folder"), mp3(QStringLiteral("a.mp3")),
+          fixtures::writeFile(music.path(), QStringLiteral("cover.jpg"), "x")});
+    EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("5"));
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("z.mp3"), QStringLiteral("a.mp3")}));
+}
+
+TEST_F(TrackList, DroppingOnlyFoldersShowsTheirCountAndAddsNothing)
+{
+    QDir(music.path()).mkdir(QStringLiteral("one"));
+    QDir(music.path()).mkdir(QStringLiteral("two"));
+    QDir(music.path()).mkdir(QStringLiteral("three"));
+    drop({music.path() + QStringLiteral("/one"), music.path() + QStringLiteral("/two"), music.path() + QStringLiteral("/three")});
+    EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("3"));
+    EXPECT_EQ(form->Rows->count(), 0);
+}
+
+TEST_F(TrackList, AnUnreadableMp3EndsTheDropAndLaterDropsWork)
+{
+    // A folder named like an MP3 cannot be opened as one.
+    QDir(music.path()).mkdir(QStringLiteral("folder.mp3"));
+    const QString bad = music.path() + QStringLiteral("/folder.mp3");
+    dialogs.answerMessage(platform::ui::mrOk);
+    drop({mp3(QStringLiteral("1.mp3")), bad, mp3(QStringLiteral("3.mp3"))});
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("1.mp3"), QStringLiteral("folder.mp3")}));
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("ファイル %1 は開けません.").arg(bad));
+    drop({mp3(QStringLiteral("4.mp3"))});
+    EXPECT_EQ(captions().last(), QStringLiteral("4.mp3"));
+    EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("1"));
+}
+
+TEST_F(TrackList, TheVerdictComparesWholeKibWithTheFreeSpace)
+{
+    // An empty destination has no free space: the meter's maximum is 0 KiB.
+    form->AddFile(fixtures::writeFile(music.path(), QStringLiteral("a.mp3"), QByteArray(1023, 'x')));
+    EXPECT_EQ(form->ProgressBar1->max(), 0);
+    EXPECT_EQ(form->ProgressBar1->position(), 0);
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("Good!"));
+    EXPECT_EQ(form->Label4->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    form->D1Click();
+    form->selectRow(0);
+    form->D1Click();
+    form->AddFile(fixtures::writeFile(music.path(), QStringLiteral("b.mp3"), QByteArray(1024, 'x')));
+    EXPECT_EQ(form->ProgressBar1->position(), 1);
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("Over!!"));
+    EXPECT_EQ(form->Label4->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+TEST_F(TrackList, TheMeterAndVerdictFollowTheTotalsLabel)
+{
+    form->AddFile(mp3(QStringLiteral("a.mp3"), 100000));
+    EXPECT_EQ(form->ProgressBar1->x(), form->Label1->x() + form->Label1->width() + 20);
+    EXPECT_EQ(form->Label4->x(), form->ProgressBar1->x() + form->ProgressBar1->width() + 10);
+}
+
+} // namespace
