@@ -1,0 +1,133 @@
+#include <sys/stat.h>
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/fs/IniFile.h"
+#include "platform/ui/SpinEdit.h"
+#include "printing/UPrint.h"
+#include "support/WindowFixture.h"
+
+namespace {
+
+class Settings : public WindowTest {
+protected:
+    void writeSettings(const QByteArray& bytes) { fixtures::writeFile(home->path(), QStringLiteral("norva.ini"), bytes); }
+};
+
+TEST_F(Settings, FirstStartUsesTheDefaultsAndTheFirstCloseWritesTwentyKeysInOrder)
+{
+    start();
+    EXPECT_TRUE(form->isUseMP3Folder);
+    EXPECT_TRUE(form->isSaveLastTransDrive);
+    EXPECT_EQ(form->TransWait, 100);
+    EXPECT_FALSE(form->isAutoTool);
+    EXPECT_EQ(OKBottomDlg->Edit1->text(), QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(OKBottomDlg->Edit2->text(), QStringLiteral("12"));
+    EXPECT_EQ(OKBottomDlg->Panel1->color(), 0xFF00FF);
+    EXPECT_EQ(OKBottomDlg->Edit3->text(), QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(OKBottomDlg->Edit4->text(), QStringLiteral("9"));
+    EXPECT_EQ(OKBottomDlg->Panel2->color(), 0);
+    EXPECT_EQ(OKBottomDlg->CSpinEdit1->text(), QStringLiteral("0"));
+    form->move(10, 20);
+    form->resize(800, 600);
+    ASSERT_TRUE(form->close());
+    const QByteArray expected = QStringLiteral(
+        "[Form]\r\nTop=20\r\nLeft=10\r\nWidth=800\r\nHeight=600\r\n"
+        "[Option]\r\nMP3Folder=\r\nTransDrive=\r\nisUseMP3Folder=1\r\nisSaveLastTransDrive=1\r\nTransWait=100\r\n"
+        "ToolName=\r\nToolPath=\r\nToolOpt=\r\nisAutoTool=0\r\n"
+        "[Printer]\r\nTitleFont=ＭＳ 明朝\r\nTitleSize=12\r\nTitleColor=16711935\r\nListFont=ＭＳ 明朝\r\n"
+        "ListSize=9\r\nListColor=0\r\nmargin=0\r\n").toUtf8();
+    EXPECT_EQ(fixtures::readFile(home->settingsFile()), expected);
+}
+
+TEST_F(Settings, ValuesAreReadByTheProfileRules)
+{
+    fixtures::writeFile(music.path(), QStringLiteral("tool"), "#!/bin/sh\n");
+    writeSettings(QStringLiteral(
+        "[form]\r\ntop=30\r\nLeft=40\r\nWidth=700\r\nHeight=500\r\n"
+        "[OPTION]\r\nMP3Folder=/music\r\nTransDrive=\"/media/card\"\r\nisUseMP3Folder=yes\r\n"
+        "isSaveLastTransDrive=0\r\nTransWait=$1F4\r\nToolName=Sync\r\nToolPath=%1/tool\r\nToolOpt=-v\r\nisAutoTool=7\r\n"
+        "[Printer]\r\nTitleColor=0xFF00FF\r\nmargin=150\r\nTitleSize=big\r\n").arg(music.path()).toUtf8());
+    start();
+    EXPECT_EQ(form->pos(), QPoint(40, 30));
+    EXPECT_EQ(form->size(), QSize(700, 500));
+    EXPECT_EQ(form->MP3Folder, QStringLiteral("/music"));
+    EXPECT_EQ(form->TransDrive, QStringLiteral("/media/card"));
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("/media/card"));
+    EXPECT_TRUE(form->isUseMP3Folder);
+    EXPECT_FALSE(form->isSaveLastTransDrive);
+    EXPECT_EQ(form->TransWait, 500);
+    EXPECT_TRUE(form->isAutoTool);
+    EXPECT_TRUE(form->Tool1->isVisible());
+    EXPECT_TRUE(form->Tool1->isEnabled());
+    EXPECT_EQ(form->Tool1->text(), QStringLiteral("Syncを起動する"));
+    EXPECT_EQ(OKBottomDlg->Panel1->color(), 0xFF00FF);
+    EXPECT_EQ(OKBottomDlg->CSpinEdit1->text(), QStringLiteral("150"));
+    EXPECT_EQ(OKBottomDlg->Edit2->text(), QStringLiteral("big"));
+}
+
+TEST_F(Settings, AToolPathNamingAFolderOrNothingHidesTheToolItem)
+{
+    writeSettings(QStringLiteral("[Option]\r\nToolName=X\r\nToolPath=%1\r\n").arg(music.path()).toUtf8());
+    start();
+    EXPECT_FALSE(form->Tool1->isVisible());
+    EXPECT_EQ(form->Tool1->text(), QStringLiteral("Toolを起動する"));
+    form->ToolPath = music.path() + QStringLiteral("/deleted");
+    form->applyToolMenuRule();
+    EXPECT_FALSE(form->Tool1->isEnabled());
+    fixtures::writeFile(music.path(), QStringLiteral("t"), "x");
+    form->ToolPath = music.path() + QStringLiteral("/t");
+    form->ToolName.clear();
+    form->applyToolMenuRule();
+    EXPECT_EQ(form->Tool1->text(), QStringLiteral("を起動する"));
+}
+
+TEST_F(Settings, ATypedDestinationIsNotSavedAndOtherContentSurvives)
+{
+    writeSettings("; keep this\r\n[Mine]\r\na=b\r\n\r\n[Option]\r\nTransDrive=/old\r\n");
+    start();
+    form->Edit1->setText(QStringLiteral("/typed/elsewhere"));
+    ASSERT_TRUE(form->close());
+    const platform::fs::IniFile ini(home->settingsFile());
+    EXPECT_EQ(ini.readString(QStringLiteral("Option"), QStringLiteral("TransDrive"), QString()), QStringLiteral("/old"));
+    EXPECT_TRUE(fixtures::readFile(home->settingsFile()).startsWith("; keep this\r\n[Mine]\r\na=b\r\n\r\n[Option]\r\nTransDrive=/old\r\n"));
+}
+
+TEST_F(Settings, AReadOnlySettingsFileKeepsTheWindowOpen)
+{
+    writeSettings("[Option]\r\nTransWait=300\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(home->settingsFile()).constData(), 0444), 0);
+    start();
+    form->show();
+    dialogs.answerMessage(platform::ui::mrOk);
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].message.text, QStringLiteral("%1 に書き込めません.").arg(home->settingsFile()));
+    EXPECT_EQ(fixtures::readFile(home->settingsFile()), QByteArray("[Option]\r\nTransWait=300\r\n"));
+    // Every further attempt repeats it; once writable, the close goes through.
+    dialogs.answerMessage(platform::ui::mrOk);
+    EXPECT_FALSE(form->close());
+    ::chmod(QFile::encodeName(home->settingsFile()).constData(), 0644);
+    EXPECT_TRUE(form->close());
+}
+
+TEST_F(Settings, AMarginThatIsNoNumberEndsTheCloseAfterEverythingElseIsWritten)
+{
+    start();
+    form->show();
+    OKBottomDlg->CSpinEdit1->setText(QString());
+    dialogs.answerMessage(platform::ui::mrOk);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(dialogs.asked()[0].message.text, QStringLiteral("'' は整数ではありません."));
+    const platform::fs::IniFile ini(home->settingsFile());
+    EXPECT_EQ(ini.readInteger(QStringLiteral("Printer"), QStringLiteral("ListColor"), -5), 0);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("Printer"), QStringLiteral("margin"), -5), -5);
+    OKBottomDlg->CSpinEdit1->setText(QStringLiteral("-20"));
+    EXPECT_TRUE(form->close());
+}
+
+} // namespace
