@@ -82,6 +82,9 @@ public:
     bool ListView1KeyDown(int key, Qt::KeyboardModifiers shift);
     // Index of the selected row, or -1.
     int selectedRow() const;
+    // Sizes the labels of the two lower panels to their texts and places the meter and the verdict
+    // after the totals line. Runs once the event loop is reached after a change.
+    void layoutPanels();
     void selectRow(int row);
 
     // The destination (transfer/).
@@ -96,10 +99,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void requestPanelLayout();
     void buildCommands();
     void buildListView();
     QWidget* buildTotalsPanel();
     QWidget* buildDestinationPanel();
+
+    bool m_panelLayoutPending = false;
 };
 
 extern TForm1* Form1;

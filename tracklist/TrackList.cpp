@@ -45,17 +45,34 @@ void TForm1::UpdateTotals()
     Edit1Change();
     const std::int64_t total = Rows->totalBytes();
     Label1->setText(totalsLine(Rows->count(), total));
-    Label1->adjustSize();
-    ProgressBar1->move(Label1->x() + Label1->width() + 20, ProgressBar1->y());
     const std::int64_t kib = total / 1024;
     ProgressBar1->setPosition(static_cast<int>(std::min<std::int64_t>(kib, std::numeric_limits<int>::max())));
-    Label4->move(ProgressBar1->x() + ProgressBar1->width() + 10, Label4->y());
     const Verdict verdict = capacityVerdict(kib, ProgressBar1->max());
     Label4->setText(verdict.text);
     QPalette palette = Label4->palette();
     palette.setColor(QPalette::WindowText, QColor(verdict.rgb));
     Label4->setPalette(palette);
+    requestPanelLayout();
+}
+
+void TForm1::requestPanelLayout()
+{
+    // Measuring a label's text costs more than adding a row, so a long drop lays the panels out
+    // once, when the event loop next runs, instead of after every file.
+    if (m_panelLayoutPending)
+        return;
+    m_panelLayoutPending = true;
+    QMetaObject::invokeMethod(this, [this] { layoutPanels(); }, Qt::QueuedConnection);
+}
+
+void TForm1::layoutPanels()
+{
+    m_panelLayoutPending = false;
+    Label1->adjustSize();
+    ProgressBar1->move(Label1->x() + Label1->width() + 20, ProgressBar1->y());
     Label4->adjustSize();
+    Label4->move(ProgressBar1->x() + ProgressBar1->width() + 10, Label4->y());
+    Label3->adjustSize();
 }
 
 int TForm1::selectedRow() const

@@ -15,7 +15,7 @@ void TForm1::Edit1Change()
     QPalette palette = Label3->palette();
     palette.setColor(QPalette::WindowText, QColor(driveKindColor(status.type)));
     Label3->setPalette(palette);
-    Label3->adjustSize();
+    requestPanelLayout();
     ProgressBar1->setMax(capacityMaximumKiB(status.freeBytes));
 }
 

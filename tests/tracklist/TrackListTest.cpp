@@ -298,6 +298,9 @@ TEST_F(TrackList, TheVerdictComparesWholeKibWithTheFreeSpace)
 TEST_F(TrackList, TheMeterAndVerdictFollowTheTotalsLabel)
 {
     form->AddFile(mp3(QStringLiteral("a.mp3"), 100000));
+    const int before = form->Label1->width();
+    QCoreApplication::processEvents();
+    EXPECT_GT(form->Label1->width(), before) << "the label grew to its longer text";
     EXPECT_EQ(form->ProgressBar1->x(), form->Label1->x() + form->Label1->width() + 20);
     EXPECT_EQ(form->Label4->x(), form->ProgressBar1->x() + form->ProgressBar1->width() + 10);
 }

@@ -1,0 +1,141 @@
+// Adding a long list through the drop path, against a plain loop doing only what must be done for
+// each file (stat, open, read the last 128 bytes, close), on the same files in the same run.
+//   bench_add_files [N ...]      (default: 10000 20000)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "app/Startup.h"
+#include "app/Unit1.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Fonts.h"
+#include "tracklist/TrackRows.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+QStringList makeFiles(const QString& folder, int n)
+{
+    QStringList paths;
+    QByteArray body(4096, '\x55');
+    QByteArray trailer(128, '\0');
+    trailer.replace(0, 3, "TAG");
+    for (int i = 0; i < n; ++i) {
+        const QString path = QStringLiteral("%1/%2 曲.mp3").arg(folder).arg(i, 5, 10, QLatin1Char('0'));
+        QByteArray t = trailer;
+        const QByteArray title = "Title " + QByteArray::number(i);
+        t.replace(3, title.size(), title);
+        t[126] = static_cast<char>(i % 256);
+        t[127] = static_cast<char>(i % 148);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        f.write(body);
+        f.write(t);
+        paths << path;
+    }
+    return paths;
+}
+
+double baseline(const QStringList& paths)
+{
+    std::vector<QByteArray> names;
+    names.reserve(static_cast<size_t>(paths.size()));
+    for (const QString& p : paths)
+        names.push_back(QFile::encodeName(p));
+    const auto start = Clock::now();
+    char buffer[128];
+    long sum = 0;
+    for (const QByteArray& name : names) {
+        struct stat st {};
+        ::stat(name.constData(), &st);
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (::pread(fd, buffer, 128, st.st_size - 128) == 128)
+            sum += buffer[127];
+        ::close(fd);
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (sum == -1)
+        std::puts("");
+    return seconds;
+}
+
+double dropAll(const QStringList& paths)
+{
+    createWindows();
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& p : paths)
+        urls << QUrl::fromLocalFile(p);
+    data.setUrls(urls);
+    const auto start = Clock::now();
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Form1, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Form1, &drop);
+    QCoreApplication::processEvents();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (Form1->Rows->count() != paths.size())
+        qFatal("only %d of %d rows", Form1->Rows->count(), static_cast<int>(paths.size()));
+    destroyWindows();
+    return seconds;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    platform::ui::Application::setTitle(QStringLiteral("ノルヴァ"));
+    platform::ui::Application::setExeName(home.path() + QStringLiteral("/norva"));
+    platform::ui::installFontSubstitutes();
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {10000, 20000};
+
+    std::vector<double> dropTimes;
+    for (int n : sizes) {
+        QTemporaryDir dir;
+        const QStringList paths = makeFiles(dir.path(), n);
+        baseline(paths); // warm the page cache for both sides
+        std::vector<double> base, drop;
+        for (int round = 0; round < 3; ++round) {
+            base.push_back(baseline(paths));
+            drop.push_back(dropAll(paths));
+        }
+        const double b = median(base);
+        const double d = median(drop);
+        dropTimes.push_back(d);
+        std::printf("N=%-6d baseline %.3f s  drop %.3f s  ratio %.2f (target <= 3)\n", n, b, d, d / b);
+    }
+    if (dropTimes.size() >= 2)
+        std::printf("scaling %d/%d: %.2f (target <= 2.2)\n", sizes[1], sizes[0], dropTimes[1] / dropTimes[0]);
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory (whole run): %ld MiB\n", usage.ru_maxrss / 1024);
+    return 0;
+}

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in release mode and runs them. Each reports its figures as ratios against
+# a baseline measured in the same run on the same files.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/setup.sh"
+dir="$root/build/bench"
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNORVA_TESTS=OFF -DNORVA_BENCH=ON >/dev/null
+cmake --build "$dir"
+export QT_QPA_PLATFORM=offscreen
+"$dir/bench/bench_add_files" "$@"
