@@ -8,6 +8,7 @@
 
 #include "app/Images.h"
 #include "platform/ui/ErrorGuard.h"
+#include "tracklist/TrackRows.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ const MenuDef kMenus[] = {
         {"U1", "順番を１つ上にする(&U)", "リスト中で選択されているMP3ファイルの順番を１つ上に移動します。", 4, &TForm1::U1Click},
         {"L1", "順番を１つ下にする(&L)", "リスト中で選択されているMP3ファイルの順番を１つ下に移動します。", 5, &TForm1::L1Click},
         {"N2", nullptr, nullptr, -1, nullptr},
-        {"T2", "リストのファイルを転送する(&T)", "リストにあるMP3ファイルを、転送先に全て転送します。", 7, nullptr},
+        {"T2", "リストのファイルを転送する(&T)", "リストにあるMP3ファイルを、転送先に全て転送します。", 7, &TForm1::T2Click},
         {"N4", nullptr, nullptr, -1, nullptr},
         {"R1", "リストを読み込む(&R)", "現在のリストは破棄され、ファイルから保存されたリストを読み込みます。", 1, nullptr},
         {"S1", "リストに名前をつけて保存する(&S)", "現在のリストを、ファイルに名前をつけて保存します。", 2, nullptr},
@@ -59,7 +60,7 @@ const MenuDef kMenus[] = {
         {"N5", nullptr, nullptr, -1, nullptr},
         {"MP3D1", "MP3ファイルを確認する(&D)...", "転送先にあるMP3ファイルを表示し、演奏順を確認したり、削除したりするダイアログを開きます。", 11, nullptr},
         {"N11", nullptr, nullptr, -1, nullptr},
-        {"Tool1", "Toolを起動する", "オプションで登録されたツールを起動します。", -1, nullptr},
+        {"Tool1", "Toolを起動する", "オプションで登録されたツールを起動します。", -1, &TForm1::Tool1Click},
         {"N13", nullptr, nullptr, -1, nullptr},
         {"N14", "自動起動を設定する", "このメディアがPCにセットされたときにノルヴァが自動起動するように設定する。", -1, nullptr},
     }},
@@ -91,7 +92,7 @@ const ToolCommand kToolButtons[] = {
     {"ToolButton7", "順番を１つ下にする", 5, &TForm1::L1Click},
     {"ToolButton8", "MP3ファイルをリストから消す", 6, &TForm1::D1Click},
     {"ToolButton9", nullptr, -1, nullptr},
-    {"ToolButton10", "リストのファイルを転送する", 7, nullptr},
+    {"ToolButton10", "リストのファイルを転送する", 7, &TForm1::T2Click},
     {"ToolButton11", nullptr, -1, nullptr},
     {"ToolButton12", "選択されている曲を演奏する", 8, &TForm1::M1Click},
     {"ToolButton13", "全ての曲をリスト順に演奏する", 9, nullptr},
@@ -110,7 +111,33 @@ void bind(QAction* action, TForm1* form, Handler handler)
     });
 }
 
+// The commands a running transfer holds back: everything that changes the list, and the transfer.
+const char* const kListCommands[] = {
+    "MP31", "D1", "C1", "U1", "L1", "T2", "R1", "ToolButton1", "ToolButton2", "ToolButton5",
+    "ToolButton6", "ToolButton7", "ToolButton8", "ToolButton10",
+};
+
 } // namespace
+
+void TForm1::setTransferActive(bool active)
+{
+    m_transferActive = active;
+    Rows->setEditable(!active);
+    if (active) {
+        m_heldCommands.clear();
+        for (const char* name : kListCommands) {
+            QAction* action = findChild<QAction*>(QString::fromLatin1(name));
+            if (action && action->isEnabled()) {
+                action->setEnabled(false);
+                m_heldCommands << action;
+            }
+        }
+    } else {
+        for (QAction* action : m_heldCommands)
+            action->setEnabled(true);
+        m_heldCommands.clear();
+    }
+}
 
 void TForm1::buildCommands()
 {

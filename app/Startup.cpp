@@ -7,11 +7,13 @@
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Fonts.h"
 #include "printing/UPrint.h"
+#include "transfer/Unit2.h"
 
 void createWindows()
 {
     Form1 = new TForm1;
     Form1->FormCreate();
+    Form2 = new TForm2(Form1);
     OKBottomDlg = new TOKBottomDlg(Form1);
     OKBottomDlg->FormCreate();
 }
@@ -20,6 +22,7 @@ void destroyWindows()
 {
     delete Form1; // owns the dialogs
     Form1 = nullptr;
+    Form2 = nullptr;
     OKBottomDlg = nullptr;
 }
 

@@ -23,6 +23,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/ProgressMeter.h"
 #include "tracklist/TrackRows.h"
+#include "transfer/Unit2.h"
 
 TForm1* Form1 = nullptr;
 
@@ -214,6 +215,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    // Closing during a transfer asks it to stop; the window stays until the run has ended.
+    if (m_transferActive) {
+        if (Form2)
+            Form2->AbortRequested = true;
+        event->ignore();
+        return;
+    }
     bool saved = false;
     platform::ui::guarded([&] {
         FormClose();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QMainWindow>
 #include <QString>
 
@@ -17,6 +19,13 @@ class TrackRows;
 namespace platform::ui {
 class ProgressMeter;
 }
+
+// What the transfer does for each file, replaceable by tests: the copy, and the wait after it.
+struct TransferSeams {
+    TransferSeams();
+    std::function<bool(const QString& source, const QString& target)> copy;
+    std::function<void(int ms)> wait;
+};
 
 // The main window. Its handlers keep their historic names; each subsystem defines the handlers it
 // owns in its own folder, and the real work sits in plain functions there.
@@ -87,9 +96,17 @@ public:
     void layoutPanels();
     void selectRow(int row);
 
-    // The destination (transfer/).
+    // The destination and the transfer (transfer/).
     void Edit1Change();
     void Button1Click();
+    void T2Click();
+    // While a transfer runs, the commands that change the list and a second transfer are off.
+    void setTransferActive(bool active);
+    bool transferActive() const { return m_transferActive; }
+    TransferSeams transferSeams;
+
+    // Shell launches (options/).
+    void Tool1Click();
 
 protected:
     bool event(QEvent* event) override;
@@ -106,6 +123,8 @@ private:
     QWidget* buildDestinationPanel();
 
     bool m_panelLayoutPending = false;
+    bool m_transferActive = false;
+    QList<QAction*> m_heldCommands;
 };
 
 extern TForm1* Form1;

@@ -161,6 +161,8 @@ void TForm1::MP31Click()
 bool TForm1::ListView1KeyDown(int key, Qt::KeyboardModifiers shift)
 {
     bool consumed = false;
+    if (m_transferActive && (key == Qt::Key_Delete || ((key == Qt::Key_Up || key == Qt::Key_Down) && (shift & Qt::AltModifier))))
+        return true;
     if (key == Qt::Key_Delete)
         D1Click();
     // A list view leaves Alt+Up and Alt+Down alone, so the moved row stays the selected one.

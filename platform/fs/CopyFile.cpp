@@ -1,0 +1,121 @@
+#include "platform/fs/CopyFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+
+namespace platform::fs {
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    bool close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+    void reset()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+constexpr size_t kChunk = 4 * 1024 * 1024;
+
+bool writeAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The kernel copies between files of one file system type; between others (ext4 to vfat) it
+// refuses, and a plain read/write loop takes over from where it stopped.
+bool copyData(int in, int out, off_t size)
+{
+    off_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, kChunk, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF))
+            break;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true; // the source shrank: what there was has been copied
+        done += n;
+    }
+    std::unique_ptr<char[]> buffer(new char[kChunk]);
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.get(), kChunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (!writeAll(out, buffer.get(), static_cast<size_t>(n)))
+            return false;
+    }
+}
+
+} // namespace
+
+bool copyWithoutOverwrite(const QString& source, const QString& target)
+{
+    const QByteArray sourceName = QFile::encodeName(source);
+    const QByteArray targetName = QFile::encodeName(target);
+    Descriptor in(::open(sourceName.constData(), O_RDONLY | O_CLOEXEC));
+    struct stat st {};
+    if (in.get() < 0 || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    Descriptor out(::open(targetName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (out.get() < 0)
+        return false;
+    // From here on the target is ours, and a failure removes it.
+    if (st.st_size > 0)
+        ::fallocate(out.get(), FALLOC_FL_KEEP_SIZE, 0, st.st_size); // a hint; not every file system has it
+    bool ok = copyData(in.get(), out.get(), st.st_size);
+    if (ok) {
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ::futimens(out.get(), times);
+        // A file system that cannot flush one file (EINVAL) is flushed whole at the end of the run.
+        ok = ::fdatasync(out.get()) == 0 || errno == EINVAL;
+    }
+    ok = out.close() && ok;
+    if (!ok)
+        ::unlink(targetName.constData());
+    return ok;
+}
+
+void syncFileSystem(const QString& path)
+{
+    Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_DIRECTORY));
+    if (fd.get() >= 0)
+        ::syncfs(fd.get());
+}
+
+} // namespace platform::fs

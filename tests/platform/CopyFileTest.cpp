@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "platform/fs/CopyFile.h"
+#include "support/Fixtures.h"
+
+using platform::fs::copyWithoutOverwrite;
+
+TEST(CopyFile, CopiesTheBytesAndKeepsTheModificationTime)
+{
+    QTemporaryDir dir;
+    QByteArray big(3 * 1024 * 1024 + 17, '\0');
+    for (int i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 7);
+    const QString source = fixtures::writeFile(dir.path(), QStringLiteral("s.mp3"), big);
+    QFile f(source);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(1000000000);
+    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    f.close();
+    const QString target = dir.path() + QStringLiteral("/曲 t.mp3");
+    EXPECT_TRUE(copyWithoutOverwrite(source, target));
+    EXPECT_EQ(fixtures::readFile(target), big);
+    EXPECT_EQ(QFileInfo(target).lastModified(), when);
+}
+
+TEST(CopyFile, AcrossFileSystemsTheReadWriteLoopTakesOver)
+{
+    QTemporaryDir dir;
+    const QString source = fixtures::writeFile(dir.path(), QStringLiteral("s.mp3"), QByteArray(100000, 'q'));
+    struct stat a {}, b {};
+    if (::stat("/dev/shm", &b) != 0 || ::stat(QFile::encodeName(dir.path()).constData(), &a) != 0 || a.st_dev == b.st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    QTemporaryDir shm(QStringLiteral("/dev/shm/norva-XXXXXX"));
+    ASSERT_TRUE(shm.isValid());
+    const QString target = shm.path() + QStringLiteral("/t.mp3");
+    EXPECT_TRUE(copyWithoutOverwrite(source, target));
+    EXPECT_EQ(fixtures::readFile(target), QByteArray(100000, 'q'));
+}
+
+TEST(CopyFile, FailuresLeaveNothingBehindAndTouchNothing)
+{
+    QTemporaryDir dir;
+    const QString source = fixtures::writeFile(dir.path(), QStringLiteral("s.mp3"), "new");
+    const QString existing = fixtures::writeFile(dir.path(), QStringLiteral("e.mp3"), "old");
+    EXPECT_FALSE(copyWithoutOverwrite(source, existing));
+    EXPECT_EQ(fixtures::readFile(existing), QByteArray("old"));
+
+    EXPECT_FALSE(copyWithoutOverwrite(dir.path() + QStringLiteral("/missing.mp3"), dir.path() + QStringLiteral("/t1.mp3")));
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/t1.mp3")));
+
+    EXPECT_FALSE(copyWithoutOverwrite(dir.path(), dir.path() + QStringLiteral("/t2.mp3")));
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/t2.mp3")));
+
+    EXPECT_FALSE(copyWithoutOverwrite(source, dir.path() + QStringLiteral("/no/such/t3.mp3")));
+
+    // A dangling symbolic link at the target is not followed to create a file elsewhere.
+    ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/elsewhere.mp3"), dir.path() + QStringLiteral("/link.mp3")));
+    EXPECT_FALSE(copyWithoutOverwrite(source, dir.path() + QStringLiteral("/link.mp3")));
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/elsewhere.mp3")));
+}

@@ -1,0 +1,252 @@
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <atomic>
+
+#include "platform/fs/CopyFile.h"
+#include "platform/ui/CopyAnimation.h"
+#include "platform/ui/ProgressMeter.h"
+#include "support/WindowFixture.h"
+#include "tracklist/TrackRows.h"
+#include "transfer/Unit2.h"
+
+namespace {
+
+class Transfer : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(destination.isValid());
+        start();
+        form->TransWait = 0;
+        form->isAutoTool = false;
+        // Record every wait instead of waiting; the GUI thread is where it runs.
+        form->transferSeams.wait = [this](int ms) {
+            waits.push_back(ms);
+            progressTexts << Form2->Label1->text();
+            positions.push_back(Form2->ProgressBar1->position());
+            commandsHeld.push_back(!form->findChild<QAction*>(QStringLiteral("T2"))->isEnabled()
+                                   && !form->findChild<QAction*>(QStringLiteral("MP31"))->isEnabled());
+        };
+        form->Edit1->setText(destination.path());
+    }
+
+    QString addSong(const QString& name, const QByteArray& content, const QString& folder = QString())
+    {
+        const QString dir = folder.isEmpty() ? music.path() : folder;
+        const QString path = fixtures::writeFile(dir, name, content + fixtures::trailer(fixtures::Tag{}));
+        form->AddFile(path);
+        return path;
+    }
+
+    QString target(const QString& name) const { return destination.path() + QLatin1Char('/') + name; }
+
+    QTemporaryDir destination;
+    std::vector<int> waits;
+    QStringList progressTexts;
+    std::vector<int> positions;
+    std::vector<bool> commandsHeld;
+};
+
+TEST_F(Transfer, TwelveRowsAreCopiedInOrderUnderTheProgressDialog)
+{
+    for (int i = 1; i <= 12; ++i)
+        addSong(QStringLiteral("%1.mp3").arg(i, 2, 10, QLatin1Char('0')), QByteArray(1000 + i, char('a' + i)));
+    form->findChild<QAction*>(QStringLiteral("ToolButton10"))->trigger();
+
+    ASSERT_EQ(progressTexts.size(), 12);
+    EXPECT_EQ(progressTexts[0], QStringLiteral("(1/12) 01.mp3"));
+    EXPECT_EQ(progressTexts[2], QStringLiteral("(3/12) 03.mp3"));
+    EXPECT_EQ(positions.back(), 12);
+    EXPECT_EQ(Form2->ProgressBar1->max(), 12);
+    EXPECT_EQ(Form2->ProgressBar1->position(), 12);
+    for (int i = 1; i <= 12; ++i) {
+        const QString name = QStringLiteral("%1.mp3").arg(i, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(fixtures::readFile(target(name)), fixtures::readFile(music.path() + QLatin1Char('/') + name)) << name.toStdString();
+    }
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_FALSE(Form2->Animate1->active());
+    EXPECT_EQ(std::count(commandsHeld.begin(), commandsHeld.end(), true), 12) << "list commands are off during the run";
+    EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("T2"))->isEnabled());
+    EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("MP31"))->isEnabled());
+    EXPECT_FALSE(form->findChild<QAction*>(QStringLiteral("C1"))->isEnabled()) << "a command that was off stays off";
+    EXPECT_EQ(form->TransDrive, destination.path());
+}
+
+TEST_F(Transfer, AnEmptyListOrAMissingDestinationIsRefused)
+{
+    dialogs.answerMessage(platform::ui::mrOk);
+    form->T2Click();
+    addSong(QStringLiteral("a.mp3"), "x");
+    for (const QString& dest : {QString(), destination.path() + QStringLiteral("/missing"), form->Rows->subItem(0, 1)}) {
+        form->Edit1->setText(dest);
+        dialogs.answerMessage(platform::ui::mrOk);
+        form->T2Click();
+    }
+    ASSERT_EQ(dialogs.asked().size(), 4u);
+    EXPECT_EQ(dialogs.asked()[0].message.text, QStringLiteral("転送するMP3ファイルがリストに登録されていません。"));
+    EXPECT_EQ(dialogs.asked()[0].message.caption, QStringLiteral("エラー"));
+    for (size_t i = 1; i < 4; ++i)
+        EXPECT_EQ(dialogs.asked()[i].message.text, QStringLiteral("転送先が設定されていません。"));
+    EXPECT_TRUE(waits.empty());
+    EXPECT_TRUE(form->TransDrive.isEmpty()) << "no setting changes";
+}
+
+TEST_F(Transfer, ASecondFileOfTheSameNameFailsAndTheFirstIsUntouched)
+{
+    QTemporaryDir other;
+    addSong(QStringLiteral("same.mp3"), "first");
+    addSong(QStringLiteral("same.mp3"), "second", other.path());
+    addSong(QStringLiteral("after.mp3"), "after");
+    form->T2Click();
+    EXPECT_TRUE(fixtures::readFile(target(QStringLiteral("same.mp3"))).startsWith("first"));
+    EXPECT_TRUE(QFile::exists(target(QStringLiteral("after.mp3"))));
+    EXPECT_EQ(positions, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(Transfer, AnExistingFileIsNeverTouched)
+{
+    fixtures::writeFile(destination.path(), QStringLiteral("a.mp3"), "precious");
+    addSong(QStringLiteral("a.mp3"), "new");
+    form->T2Click();
+    EXPECT_EQ(fixtures::readFile(target(QStringLiteral("a.mp3"))), QByteArray("precious"));
+}
+
+TEST_F(Transfer, AVanishedSourceIsSkippedSilently)
+{
+    addSong(QStringLiteral("a.mp3"), "a");
+    QFile::remove(addSong(QStringLiteral("b.mp3"), "b"));
+    addSong(QStringLiteral("c.mp3"), "c");
+    form->T2Click();
+    EXPECT_TRUE(QFile::exists(target(QStringLiteral("a.mp3"))));
+    EXPECT_FALSE(QFile::exists(target(QStringLiteral("b.mp3"))));
+    EXPECT_TRUE(QFile::exists(target(QStringLiteral("c.mp3"))));
+    EXPECT_EQ(waits.size(), 3u) << "the failed pass still waits";
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+TEST_F(Transfer, StopDuringTheFifthOfTenFiles)
+{
+    for (int i = 1; i <= 10; ++i)
+        addSong(QStringLiteral("%1.mp3").arg(i, 2, 10, QLatin1Char('0')), "x");
+    fixtures::writeFile(music.path(), QStringLiteral("tool"), "#!/bin/sh\n");
+    form->ToolPath = music.path() + QStringLiteral("/tool");
+    form->ToolOpt = QStringLiteral("--after \"a b\"");
+    form->isAutoTool = true;
+    form->isSaveLastTransDrive = true;
+    std::atomic<int> copies{0};
+    QPushButton* stop = Form2->Button1;
+    form->transferSeams.copy = [&](const QString& source, const QString& targetPath) {
+        if (++copies == 5) {
+            // The user clicks the stop button while the fifth file is being copied. The click is
+            // held back until the run processes messages again.
+            const QPointF at(stop->width() / 2.0, stop->height() / 2.0);
+            QCoreApplication::postEvent(stop, new QMouseEvent(QEvent::MouseButtonPress, at, stop->mapToGlobal(at),
+                                                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(stop, new QMouseEvent(QEvent::MouseButtonRelease, at, stop->mapToGlobal(at),
+                                                              Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        }
+        return platform::fs::copyWithoutOverwrite(source, targetPath);
+    };
+    form->T2Click();
+    EXPECT_EQ(copies.load(), 5);
+    EXPECT_TRUE(QFile::exists(target(QStringLiteral("05.mp3"))));
+    EXPECT_FALSE(QFile::exists(target(QStringLiteral("06.mp3"))));
+    EXPECT_EQ(waits.size(), 5u) << "the fifth file still waits";
+    EXPECT_TRUE(Form2->AbortRequested);
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_EQ(form->TransDrive, destination.path());
+    ASSERT_EQ(shell.calls.size(), 1u);
+    EXPECT_EQ(shell.calls[0].kind, QStringLiteral("run"));
+    EXPECT_EQ(shell.calls[0].target, form->ToolPath);
+    EXPECT_EQ(shell.calls[0].parameters, QStringLiteral("--after \"a b\""));
+}
+
+TEST_F(Transfer, TheWaitFollowsTheSettingWithinTheOptionsRange)
+{
+    addSong(QStringLiteral("a.mp3"), "a");
+    addSong(QStringLiteral("b.mp3"), "b");
+    const std::pair<int, int> cases[] = {{0, 0}, {250, 250}, {20000, 10000}, {-5, 0}};
+    for (const auto& [setting, used] : cases) {
+        waits.clear();
+        QDir(destination.path()).removeRecursively();
+        QDir().mkpath(destination.path());
+        form->TransWait = setting;
+        form->T2Click();
+        EXPECT_EQ(waits, (std::vector<int>{used, used})) << setting;
+    }
+}
+
+TEST_F(Transfer, TheRealWaitHoldsTheLoopForAtLeastTheSetTime)
+{
+    form->transferSeams = TransferSeams();
+    for (const char* n : {"a.mp3", "b.mp3", "c.mp3"})
+        addSong(QString::fromLatin1(n), "x");
+    form->TransWait = 40;
+    QElapsedTimer timer;
+    timer.start();
+    form->T2Click();
+    EXPECT_GE(timer.elapsed(), 120);
+    EXPECT_TRUE(QFile::exists(target(QStringLiteral("c.mp3"))));
+}
+
+TEST_F(Transfer, TheDestinationIsRememberedOnlyWhenTheSettingSaysSo)
+{
+    addSong(QStringLiteral("a.mp3"), "a");
+    form->isSaveLastTransDrive = false;
+    form->TransDrive = QStringLiteral("/before");
+    form->T2Click();
+    EXPECT_EQ(form->TransDrive, QStringLiteral("/before"));
+}
+
+TEST_F(Transfer, TheToolIsNotStartedWhenItIsMissingOrNotWanted)
+{
+    addSong(QStringLiteral("a.mp3"), "a");
+    form->isAutoTool = true;
+    form->ToolPath = music.path() + QStringLiteral("/missing-tool");
+    form->T2Click();
+    form->isAutoTool = false;
+    fixtures::writeFile(music.path(), QStringLiteral("tool"), "x");
+    form->ToolPath = music.path() + QStringLiteral("/tool");
+    form->T2Click();
+    EXPECT_TRUE(shell.calls.empty());
+    form->findChild<QAction*>(QStringLiteral("Tool1"))->setEnabled(true);
+    form->Tool1Click();
+    ASSERT_EQ(shell.calls.size(), 1u);
+    EXPECT_EQ(shell.calls[0].parameters, QString());
+}
+
+TEST_F(Transfer, AnEditedCaptionNamesTheCopyAndAnUnsafeOneFails)
+{
+    addSong(QStringLiteral("a.mp3"), "a");
+    addSong(QStringLiteral("b.mp3"), "b");
+    ASSERT_TRUE(form->Rows->setData(form->Rows->index(0, 0), QStringLiteral("01 renamed.mp3"), Qt::EditRole));
+    form->T2Click();
+    EXPECT_TRUE(QFile::exists(target(QStringLiteral("01 renamed.mp3"))));
+    EXPECT_FALSE(QFile::exists(target(QStringLiteral("a.mp3"))));
+    EXPECT_TRUE(QFile::exists(target(QStringLiteral("b.mp3"))));
+}
+
+TEST_F(Transfer, ClosingTheMainWindowDuringARunAsksItToStop)
+{
+    for (const char* n : {"a.mp3", "b.mp3", "c.mp3"})
+        addSong(QString::fromLatin1(n), "x");
+    bool closed = true;
+    form->transferSeams.wait = [&](int) {
+        if (closed)
+            closed = form->close();
+    };
+    form->T2Click();
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(QFile::exists(target(QStringLiteral("a.mp3"))));
+    EXPECT_FALSE(QFile::exists(target(QStringLiteral("b.mp3"))));
+}
+
+} // namespace

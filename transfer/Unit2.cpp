@@ -1,0 +1,48 @@
+#include "transfer/Unit2.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/ui/CopyAnimation.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/ProgressMeter.h"
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("MP3ファイル 転送中"));
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(platform::ui::formFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    setFixedSize(290, 169);
+    move(440, 314);
+    setModal(false);
+
+    Button1 = new QPushButton(QStringLiteral("中　止"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(104, 136, 81, 25);
+    Button1->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+    Animate1 = new platform::ui::CopyAnimation(this);
+    Animate1->setObjectName(QStringLiteral("Animate1"));
+    Animate1->setGeometry(8, 8, 272, 60);
+    Animate1->setStopFrame(31);
+
+    Label1 = new QLabel(QStringLiteral("Label1"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(16, 80);
+    Label1->resize(266, Label1->sizeHint().height());
+
+    ProgressBar1 = new platform::ui::ProgressMeter(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(8, 104, 273, 17);
+    setTabOrder(Button1, ProgressBar1);
+}
+
+void TForm2::Button1Click()
+{
+    AbortRequested = true;
+}
