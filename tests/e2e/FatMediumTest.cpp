@@ -1,0 +1,166 @@
+// Whole runs onto a real FAT file system: an image made with mkfs.vfat, mounted with fusefat,
+// written by the transfer, and read back with mtools, which reads the directory entries on its own.
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include "support/WindowFixture.h"
+#include "tracklist/TrackRows.h"
+
+namespace {
+
+bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return false;
+    if (output)
+        *output = process.readAllStandardOutput();
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+class FatMedium : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        const bool inCi = !qEnvironmentVariableIsEmpty("CI");
+        QStringList missing;
+        for (const char* tool : {"mkfs.vfat", "fusefat", "fusermount", "mdir", "mcopy"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()
+                && QStandardPaths::findExecutable(QString::fromLatin1(tool), {QStringLiteral("/sbin"), QStringLiteral("/usr/sbin")}).isEmpty())
+                missing << QString::fromLatin1(tool);
+        }
+        if (!QFile::exists(QStringLiteral("/dev/fuse")))
+            missing << QStringLiteral("/dev/fuse");
+        if (!missing.isEmpty()) {
+            if (inCi)
+                FAIL() << "missing in CI: " << missing.join(' ').toStdString();
+            GTEST_SKIP() << "needs FUSE and " << missing.join(' ').toStdString() << " (run in CI)";
+        }
+        ASSERT_TRUE(work.isValid());
+        start();
+        form->TransWait = 0;
+        form->isAutoTool = false;
+    }
+
+    void TearDown() override
+    {
+        unmount();
+        WindowTest::TearDown();
+    }
+
+    void makeImage(int kib)
+    {
+        image = work.path() + QStringLiteral("/medium.img");
+        mountPoint = work.path() + QStringLiteral("/mnt");
+        QDir().mkpath(mountPoint);
+        const QStringList args = kib >= 33000 ? QStringList{QStringLiteral("-F"), QStringLiteral("32")} : QStringList{};
+        ASSERT_TRUE(run(QStringLiteral("mkfs.vfat"), args + QStringList{QStringLiteral("-C"), image, QString::number(kib)}));
+    }
+
+    void mount()
+    {
+        if (!run(QStringLiteral("fusefat"), {QStringLiteral("-o"), QStringLiteral("rw+"), image, mountPoint})) {
+            if (!qEnvironmentVariableIsEmpty("CI"))
+                FAIL() << "fusefat could not mount the image";
+            GTEST_SKIP() << "fusefat could not mount here (run in CI)";
+        }
+        mounted = true;
+    }
+
+    void unmount()
+    {
+        for (int attempt = 0; mounted && attempt < 50; ++attempt) {
+            if (run(QStringLiteral("fusermount"), {QStringLiteral("-u"), mountPoint}))
+                mounted = false;
+            else
+                QThread::msleep(100); // the file system is still busy finishing its writes
+        }
+    }
+
+    // Names in the folder as the medium holds them, in directory-entry order.
+    QStringList entries(const QString& folder)
+    {
+        QByteArray out;
+        EXPECT_TRUE(run(QStringLiteral("mdir"), {QStringLiteral("-b"), QStringLiteral("-i"), image, QStringLiteral("::/") + folder}, &out));
+        QStringList names;
+        for (const QByteArray& line : out.split('\n')) {
+            const QString path = QString::fromUtf8(line).trimmed();
+            if (!path.isEmpty())
+                names << path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        }
+        return names;
+    }
+
+    QByteArray contentOnMedium(const QString& path)
+    {
+        const QString copy = work.path() + QStringLiteral("/readback");
+        QFile::remove(copy);
+        EXPECT_TRUE(run(QStringLiteral("mcopy"), {QStringLiteral("-n"), QStringLiteral("-i"), image, QStringLiteral("::/") + path, copy}));
+        return fixtures::readFile(copy);
+    }
+
+    QString song(const QString& name, int bytes)
+    {
+        QByteArray content(bytes, '\0');
+        for (int i = 0; i < bytes; ++i)
+            content[i] = static_cast<char>((i * 31 + name.size() * 7 + name.at(0).unicode()) & 0xFF);
+        return fixtures::writeFile(music.path(), name, content);
+    }
+
+    QTemporaryDir work;
+    QString image;
+    QString mountPoint;
+    bool mounted = false;
+};
+
+TEST_F(FatMedium, FilesStandOnTheMediumInTheListsOrder)
+{
+    makeImage(40000);
+    mount();
+    ASSERT_TRUE(QDir().mkpath(mountPoint + QStringLiteral("/MUSIC")));
+    // Created in one order, named in another, listed in a third.
+    const QStringList created = {QStringLiteral("c3.mp3"), QStringLiteral("a1.mp3"), QStringLiteral("e5.mp3"),
+                                 QStringLiteral("b2.mp3"), QStringLiteral("d4.mp3")};
+    for (const QString& name : created)
+        song(name, 50000 + static_cast<int>(name.at(1).unicode()) * 1000);
+    const QStringList listed = {QStringLiteral("d4.mp3"), QStringLiteral("a1.mp3"), QStringLiteral("e5.mp3"),
+                                QStringLiteral("c3.mp3"), QStringLiteral("b2.mp3")};
+    for (const QString& name : listed)
+        form->AddFile(music.path() + QLatin1Char('/') + name);
+    form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
+    form->T2Click();
+    unmount();
+    ASSERT_FALSE(mounted);
+
+    EXPECT_EQ(entries(QStringLiteral("MUSIC")), listed);
+    for (const QString& name : listed)
+        EXPECT_EQ(contentOnMedium(QStringLiteral("MUSIC/") + name), fixtures::readFile(music.path() + QLatin1Char('/') + name))
+            << name.toStdString();
+}
+
+TEST_F(FatMedium, AFileThatDoesNotFitIsGoneAndTheEarlierOnesAreIntact)
+{
+    makeImage(1024);
+    mount();
+    const QStringList listed = {QStringLiteral("one.mp3"), QStringLiteral("two.mp3"), QStringLiteral("three.mp3"),
+                                QStringLiteral("big.mp3")};
+    for (int i = 0; i < 3; ++i)
+        form->AddFile(song(listed[i], 200000));
+    form->AddFile(song(listed[3], 700000));
+    form->Edit1->setText(mountPoint);
+    form->T2Click();
+    unmount();
+    ASSERT_FALSE(mounted);
+
+    EXPECT_EQ(entries(QString()), listed.mid(0, 3));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(contentOnMedium(listed[i]), fixtures::readFile(music.path() + QLatin1Char('/') + listed[i]));
+}
+
+} // namespace
