@@ -51,6 +51,13 @@ bool writeAll(int fd, const char* data, size_t size)
     return true;
 }
 
+// Starts writing a chunk to the medium while the next one is copied, so that the flush at the end
+// of the file finds little left to do.
+void startWriteback(int out, off_t offset, off_t length)
+{
+    ::sync_file_range(out, offset, length, SYNC_FILE_RANGE_WRITE);
+}
+
 // The kernel copies between files of one file system type; between others (ext4 to vfat) it
 // refuses, and a plain read/write loop takes over from where it stopped.
 bool copyData(int in, int out, off_t size)
@@ -66,6 +73,7 @@ bool copyData(int in, int out, off_t size)
             return false;
         if (n == 0)
             return true; // the source shrank: what there was has been copied
+        startWriteback(out, done, n);
         done += n;
     }
     std::unique_ptr<char[]> buffer(new char[kChunk]);
@@ -79,6 +87,8 @@ bool copyData(int in, int out, off_t size)
             return true;
         if (!writeAll(out, buffer.get(), static_cast<size_t>(n)))
             return false;
+        startWriteback(out, done, n);
+        done += n;
     }
 }
 

@@ -1,0 +1,121 @@
+// The transfer against cp followed by sync -f, on the same files in the same run, alternating.
+//   bench_transfer [FOLDER [FILES [MIB]]]
+// FOLDER is where sources and targets go (default: a temporary folder on the local disk); FILES
+// files of MIB MiB each (default 200 × 5).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "app/Startup.h"
+#include "app/Unit1.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Fonts.h"
+#include "tracklist/TrackRows.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void emptyFolder(const QString& folder)
+{
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-f"), QDir(folder).absolutePath()});
+}
+
+double runTransfer(const QStringList& sources, const QString& target)
+{
+    emptyFolder(target);
+    for (const QString& s : sources)
+        Form1->AddFile(s);
+    Form1->TransWait = 0;
+    Form1->isAutoTool = false;
+    Form1->Edit1->setText(target);
+    const auto start = Clock::now();
+    Form1->T2Click();
+    const double t = seconds(start);
+    if (QDir(target).entryList(QDir::Files).size() != sources.size())
+        qFatal("transfer copied %d of %d", static_cast<int>(QDir(target).entryList(QDir::Files).size()),
+               static_cast<int>(sources.size()));
+    Form1->Rows->clear();
+    return t;
+}
+
+double runCp(const QStringList& sources, const QString& target)
+{
+    emptyFolder(target);
+    const auto start = Clock::now();
+    QProcess::execute(QStringLiteral("cp"), QStringList(sources) << target);
+    QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-f"), target});
+    return seconds(start);
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    platform::ui::Application::setTitle(QStringLiteral("ノルヴァ"));
+    platform::ui::Application::setExeName(home.path() + QStringLiteral("/norva"));
+    platform::ui::installFontSubstitutes();
+
+    QTemporaryDir scratch;
+    const QString base = argc > 1 ? QString::fromLocal8Bit(argv[1]) : scratch.path();
+    const int files = argc > 2 ? std::atoi(argv[2]) : 200;
+    const int mib = argc > 3 ? std::atoi(argv[3]) : 5;
+    const QString sourceDir = scratch.path() + QStringLiteral("/source");
+    QDir().mkpath(sourceDir);
+    QStringList sources;
+    QByteArray block(1024 * 1024, '\0');
+    for (int i = 0; i < block.size(); ++i)
+        block[i] = static_cast<char>(i * 131);
+    for (int i = 0; i < files; ++i) {
+        const QString path = QStringLiteral("%1/track%2.mp3").arg(sourceDir).arg(i, 3, 10, QLatin1Char('0'));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        for (int m = 0; m < mib; ++m) {
+            block[0] = static_cast<char>(i);
+            f.write(block);
+        }
+        sources << path;
+    }
+    QProcess::execute(QStringLiteral("sync"));
+
+    createWindows();
+    std::vector<double> transfer, cp;
+    for (int round = 0; round < 3; ++round) {
+        transfer.push_back(runTransfer(sources, base + QStringLiteral("/by-transfer")));
+        cp.push_back(runCp(sources, base + QStringLiteral("/by-cp")));
+        std::printf("round %d: transfer %.2f s, cp + sync -f %.2f s\n", round + 1, transfer.back(), cp.back());
+    }
+    emptyFolder(base + QStringLiteral("/by-transfer"));
+    emptyFolder(base + QStringLiteral("/by-cp"));
+    destroyWindows();
+    const double t = median(transfer);
+    const double c = median(cp);
+    std::printf("%d files × %d MiB into %s: transfer %.2f s, cp + sync -f %.2f s, ratio %.2f (target <= 1.15)\n",
+                files, mib, qPrintable(base), t, c, t / c);
+    return 0;
+}
