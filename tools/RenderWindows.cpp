@@ -1,6 +1,7 @@
 // Renders the program's windows offscreen to PNG files, so that anyone can look at them without a
 // display: norva_render OUTPUT_FOLDER
 #include <QApplication>
+#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -11,7 +12,9 @@
 #include "platform/text/Codec.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/WaitLoop.h"
 #include "printing/UPrint.h"
+#include "transfer/Unit2.h"
 
 namespace {
 
@@ -45,7 +48,8 @@ void save(QWidget* widget, const QString& path)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(out);
@@ -75,6 +79,21 @@ int main(int argc, char** argv)
     Form1->selectRow(1);
     QApplication::processEvents();
     save(Form1, out + QStringLiteral("/main-rows.png"));
+
+    // A run in progress: the dialog as it stands during the third of four copies.
+    QTemporaryDir destination;
+    Form1->Edit1->setText(destination.path());
+    Form1->TransWait = 0;
+    int pass = 0;
+    Form1->transferSeams.wait = [&](int) {
+        platform::ui::sleepExcludingUserInput(150);
+        if (++pass == 3) {
+            save(Form2, out + QStringLiteral("/transfer-progress.png"));
+            if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+                QGuiApplication::primaryScreen()->grabWindow(0).save(out + QStringLiteral("/transfer-screen.png"));
+        }
+    };
+    Form1->T2Click();
 
     OKBottomDlg->show();
     QApplication::processEvents();
