@@ -18,10 +18,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "BenchSupport.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Fonts.h"
 #include "tracklist/TrackRows.h"
 
 namespace {
@@ -95,22 +94,13 @@ double dropAll(const QStringList& paths)
     return seconds;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    QTemporaryDir home;
-    platform::ui::Application::setTitle(QStringLiteral("ノルヴァ"));
-    platform::ui::Application::setExeName(home.path() + QStringLiteral("/norva"));
-    platform::ui::installFontSubstitutes();
+    const BenchProgram program;
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i)
         sizes.push_back(std::atoi(argv[i]));

@@ -14,10 +14,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "BenchSupport.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Fonts.h"
 #include "tracklist/TrackRows.h"
 
 namespace {
@@ -63,22 +62,13 @@ double runCp(const QStringList& sources, const QString& target)
     return seconds(start);
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    QTemporaryDir home;
-    platform::ui::Application::setTitle(QStringLiteral("ノルヴァ"));
-    platform::ui::Application::setExeName(home.path() + QStringLiteral("/norva"));
-    platform::ui::installFontSubstitutes();
+    const BenchProgram program;
 
     QTemporaryDir scratch;
     const QString base = argc > 1 ? QString::fromLocal8Bit(argv[1]) : scratch.path();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release mode and runs them. Each reports its figures as ratios against
-# a baseline measured in the same run on the same files.
+# a baseline measured in the same run on the same files. Arguments go to the transfer benchmark:
+# FOLDER [FILES [MIB]], e.g. a mounted FAT image: scripts/bench.sh /mnt/fat 20 5
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -8,4 +9,5 @@ dir="$root/build/bench"
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNORVA_TESTS=OFF -DNORVA_BENCH=ON >/dev/null
 cmake --build "$dir"
 export QT_QPA_PLATFORM=offscreen
-"$dir/bench/bench_add_files" "$@"
+"$dir/bench/bench_add_files"
+"$dir/bench/bench_transfer" "$@"
