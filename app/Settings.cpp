@@ -51,11 +51,18 @@ void TForm1::LoadSettings()
 void TForm1::SaveSettings()
 {
     platform::fs::IniFile ini(settingsFile());
-    const QRect bounds = normalGeometry().isValid() && isMinimized() ? normalGeometry() : geometry();
-    ini.writeInteger(kForm, QStringLiteral("Top"), bounds.top());
-    ini.writeInteger(kForm, QStringLiteral("Left"), bounds.left());
-    ini.writeInteger(kForm, QStringLiteral("Width"), bounds.width());
-    ini.writeInteger(kForm, QStringLiteral("Height"), bounds.height());
+    // Written in the terms they are read back in: the frame's position (move) and the window's
+    // size (resize), so that the window does not creep by its title bar at every start.
+    QPoint position = pos();
+    QSize size = this->size();
+    if (isMinimized() && normalGeometry().isValid()) {
+        position = normalGeometry().topLeft() - (geometry().topLeft() - pos());
+        size = normalGeometry().size();
+    }
+    ini.writeInteger(kForm, QStringLiteral("Top"), position.y());
+    ini.writeInteger(kForm, QStringLiteral("Left"), position.x());
+    ini.writeInteger(kForm, QStringLiteral("Width"), size.width());
+    ini.writeInteger(kForm, QStringLiteral("Height"), size.height());
 
     ini.writeString(kOption, QStringLiteral("MP3Folder"), MP3Folder);
     ini.writeString(kOption, QStringLiteral("TransDrive"), TransDrive);
