@@ -9,27 +9,11 @@
 #include <QFile>
 
 #include "platform/Exception.h"
+#include "platform/fs/FileDescriptor.h"
 
 namespace {
 
 constexpr int kTrailerSize = 128;
-
-// Closes the descriptor however the read ends.
-class FileHandle {
-public:
-    explicit FileHandle(int fd) : m_fd(fd) {}
-    ~FileHandle()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // Reads the trailer; false when fewer than 128 bytes could be read (the file shrank meanwhile).
 bool readTrailer(int fd, off_t offset, char* buffer)
@@ -61,7 +45,7 @@ MP3TAG ReadMP3Tag(const QString& fileName)
     const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw platform::FileOpenError(fileName);
-    FileHandle file(fd);
+    const platform::fs::FileDescriptor file(fd);
     struct stat st {};
     // A folder cannot be opened as a file on the original platform either.
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))

@@ -8,32 +8,10 @@
 
 #include <QFile>
 
+#include "platform/fs/FileDescriptor.h"
+
 namespace platform::fs {
 namespace {
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    bool close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-    void reset()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd;
-};
 
 constexpr size_t kChunk = 4 * 1024 * 1024;
 
@@ -98,11 +76,11 @@ bool copyWithoutOverwrite(const QString& source, const QString& target)
 {
     const QByteArray sourceName = QFile::encodeName(source);
     const QByteArray targetName = QFile::encodeName(target);
-    Descriptor in(::open(sourceName.constData(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor in(::open(sourceName.constData(), O_RDONLY | O_CLOEXEC));
     struct stat st {};
     if (in.get() < 0 || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    Descriptor out(::open(targetName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    FileDescriptor out(::open(targetName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (out.get() < 0)
         return false;
     // From here on the target is ours, and a failure removes it.
@@ -123,7 +101,7 @@ bool copyWithoutOverwrite(const QString& source, const QString& target)
 
 void syncFileSystem(const QString& path)
 {
-    Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_DIRECTORY));
+    FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_DIRECTORY));
     if (fd.get() >= 0)
         ::syncfs(fd.get());
 }

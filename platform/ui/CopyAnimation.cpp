@@ -8,7 +8,7 @@
 namespace platform::ui {
 namespace {
 
-void drawFolder(QPainter& p, const QRectF& r, bool open)
+void drawOpenFolder(QPainter& p, const QRectF& r)
 {
     QPainterPath tab;
     tab.moveTo(r.left(), r.top() + 4);
@@ -19,13 +19,11 @@ void drawFolder(QPainter& p, const QRectF& r, bool open)
     p.setBrush(QColor(0xe8, 0xb6, 0x4c));
     p.drawPath(tab);
     p.drawRect(r.adjusted(0, 4, 0, 0));
-    if (open) {
-        QPolygonF front;
-        front << QPointF(r.left(), r.bottom()) << QPointF(r.left() + 5, r.top() + 12)
-              << QPointF(r.right() + 3, r.top() + 12) << QPointF(r.right(), r.bottom());
-        p.setBrush(QColor(0xf7, 0xd5, 0x7a));
-        p.drawPolygon(front);
-    }
+    QPolygonF front;
+    front << QPointF(r.left(), r.bottom()) << QPointF(r.left() + 5, r.top() + 12)
+          << QPointF(r.right() + 3, r.top() + 12) << QPointF(r.right(), r.bottom());
+    p.setBrush(QColor(0xf7, 0xd5, 0x7a));
+    p.drawPolygon(front);
 }
 
 } // namespace
@@ -60,8 +58,8 @@ void CopyAnimation::paintEvent(QPaintEvent*)
     const qreal h = height();
     const QRectF from(16, h - 40, 44, 32);
     const QRectF to(width() - 60, h - 40, 44, 32);
-    drawFolder(p, from, true);
-    drawFolder(p, to, true);
+    drawOpenFolder(p, from);
+    drawOpenFolder(p, to);
     if (!active() && m_frame == 0)
         return;
     // The page rises out of the left folder, flies in an arc and sinks into the right one.
