@@ -1,10 +1,14 @@
-// The command map: every menu item and toolbar button with its caption, hint, image and handler.
+// The command map: every command once, with its menu item, its toolbar twin and its speed button,
+// its handler, and whether a running transfer holds it back.
 #include "app/Unit1.h"
+
+#include <initializer_list>
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "app/Images.h"
 #include "platform/ui/ErrorGuard.h"
@@ -14,91 +18,122 @@ namespace {
 
 using Handler = void (TForm1::*)();
 
-struct MenuCommand {
+struct Twin {
+    const char* name = nullptr; // nullptr: none
+    const char* hint = nullptr;
+};
+
+struct SpeedButton {
+    const char* name = nullptr; // nullptr: none
+    const char* hint = nullptr;
+    int left = 0;
+    int glyph = 0;
+};
+
+struct Command {
     const char* name;
     const char* caption; // nullptr: a separator
-    const char* hint;
-    int image;           // -1: none
-    Handler handler;     // nullptr: built with a later part of the program, disabled until then
+    const char* hint = nullptr;
+    int image = -1;      // index of the picture; -1: none
+    Handler handler = nullptr; // nullptr: the command is shown disabled
+    Twin toolButton = {};
+    SpeedButton speedButton = {};
+    // Changes the list, or starts a second transfer: off while a transfer runs.
+    bool heldDuringTransfer = false;
 };
 
-struct MenuDef {
+struct Menu {
     const char* name;
     const char* caption;
-    std::initializer_list<MenuCommand> items;
+    std::initializer_list<Command> items;
 };
 
-struct ToolCommand {
-    const char* name;
-    const char* hint; // nullptr: a separator
-    int image;
-    Handler handler;
-};
+constexpr bool kHeld = true;
 
-const MenuDef kMenus[] = {
+// clang-format off
+const Menu kMenus[] = {
     {"F1", "ファイル操作(&F)", {
-        {"MP31", "MP3ファイルをリストに追加する(&A)...", "MP3ファイルを転送リストに追加します。", 3, &TForm1::MP31Click},
-        {"D1", "MP3ファイルをリストから消す(&D)", "リスト中で選択されているMP3ファイルを、リストから消します。", 6, &TForm1::D1Click},
-        {"N3", nullptr, nullptr, -1, nullptr},
-        {"C1", "リストを全て消去する(&C)", "リストに登録されているMP3ファイルを、リストから全て消します。（HDD中にあるファイルが消えてしまうわけではありません）", 0, nullptr},
-        {"N1", nullptr, nullptr, -1, nullptr},
-        {"U1", "順番を１つ上にする(&U)", "リスト中で選択されているMP3ファイルの順番を１つ上に移動します。", 4, &TForm1::U1Click},
-        {"L1", "順番を１つ下にする(&L)", "リスト中で選択されているMP3ファイルの順番を１つ下に移動します。", 5, &TForm1::L1Click},
-        {"N2", nullptr, nullptr, -1, nullptr},
-        {"T2", "リストのファイルを転送する(&T)", "リストにあるMP3ファイルを、転送先に全て転送します。", 7, &TForm1::T2Click},
-        {"N4", nullptr, nullptr, -1, nullptr},
-        {"R1", "リストを読み込む(&R)", "現在のリストは破棄され、ファイルから保存されたリストを読み込みます。", 1, nullptr},
-        {"S1", "リストに名前をつけて保存する(&S)", "現在のリストを、ファイルに名前をつけて保存します。", 2, nullptr},
-        {"N8", nullptr, nullptr, -1, nullptr},
-        {"P2", "リストを印刷する(&P)...", "曲目のリストを印刷するダイアログを開きます。", 14, nullptr},
-        {"N12", nullptr, nullptr, -1, nullptr},
+        {"MP31", "MP3ファイルをリストに追加する(&A)...", "MP3ファイルを転送リストに追加します。", 3, &TForm1::MP31Click,
+         {"ToolButton5", "MP3ファイルをリストに追加する"}, {}, kHeld},
+        {"D1", "MP3ファイルをリストから消す(&D)", "リスト中で選択されているMP3ファイルを、リストから消します。", 6, &TForm1::D1Click,
+         {"ToolButton8", "MP3ファイルをリストから消す"}, {}, kHeld},
+        {"N3", nullptr},
+        {"C1", "リストを全て消去する(&C)", "リストに登録されているMP3ファイルを、リストから全て消します。（HDD中にあるファイルが消えてしまうわけではありません）", 0, nullptr,
+         {"ToolButton1", "リストを全て消去する"}, {}, kHeld},
+        {"N1", nullptr},
+        {"U1", "順番を１つ上にする(&U)", "リスト中で選択されているMP3ファイルの順番を１つ上に移動します。", 4, &TForm1::U1Click,
+         {"ToolButton6", "順番を１つ上にする"}, {}, kHeld},
+        {"L1", "順番を１つ下にする(&L)", "リスト中で選択されているMP3ファイルの順番を１つ下に移動します。", 5, &TForm1::L1Click,
+         {"ToolButton7", "順番を１つ下にする"}, {}, kHeld},
+        {"N2", nullptr},
+        {"T2", "リストのファイルを転送する(&T)", "リストにあるMP3ファイルを、転送先に全て転送します。", 7, &TForm1::T2Click,
+         {"ToolButton10", "リストのファイルを転送する"}, {}, kHeld},
+        {"N4", nullptr},
+        {"R1", "リストを読み込む(&R)", "現在のリストは破棄され、ファイルから保存されたリストを読み込みます。", 1, nullptr,
+         {"ToolButton2", "リストを読み込む"}, {}, kHeld},
+        {"S1", "リストに名前をつけて保存する(&S)", "現在のリストを、ファイルに名前をつけて保存します。", 2, nullptr,
+         {"ToolButton3", "リストに名前をつけて保存する"}},
+        {"N8", nullptr},
+        {"P2", "リストを印刷する(&P)...", "曲目のリストを印刷するダイアログを開きます。", 14, nullptr,
+         {"ToolButton16", "リストを印刷する"}},
+        {"N12", nullptr},
         {"X1", "終了する(&X)", "ノルヴァを終了します。", -1, &TForm1::X1Click},
     }},
     {"D2", "転送先操作(&D)", {
         {"C2", "転送先を変更する(&C)...", "転送先を別の場所に切り替えます。", -1, &TForm1::Button1Click},
-        {"O1", "エクスプローラで開く(&O)", "エクスプローラを起動して、転送先の様子を一覧することが出来ます。", 12, nullptr},
-        {"N5", nullptr, nullptr, -1, nullptr},
-        {"MP3D1", "MP3ファイルを確認する(&D)...", "転送先にあるMP3ファイルを表示し、演奏順を確認したり、削除したりするダイアログを開きます。", 11, nullptr},
-        {"N11", nullptr, nullptr, -1, nullptr},
+        {"O1", "エクスプローラで開く(&O)", "エクスプローラを起動して、転送先の様子を一覧することが出来ます。", 12, nullptr,
+         {}, {"SpeedButton2", "エクスプローラで転送先を開く", 824, 1}},
+        {"N5", nullptr},
+        {"MP3D1", "MP3ファイルを確認する(&D)...", "転送先にあるMP3ファイルを表示し、演奏順を確認したり、削除したりするダイアログを開きます。", 11, nullptr,
+         {}, {"SpeedButton1", "転送先にあるMP3ファイルを確認する", 792, 0}},
+        {"N11", nullptr},
         {"Tool1", "Toolを起動する", "オプションで登録されたツールを起動します。", -1, &TForm1::Tool1Click},
-        {"N13", nullptr, nullptr, -1, nullptr},
+        {"N13", nullptr},
         {"N14", "自動起動を設定する", "このメディアがPCにセットされたときにノルヴァが自動起動するように設定する。", -1, nullptr},
     }},
     {"T1", "ツール(&T)", {
         {"N31", "ミュージックファイルフォルダを開く(&3)", "オプションで登録したミュージックファイルのあるフォルダを開きます。", -1, nullptr},
         {"E1", "マイドキュメントを開く(&E)", "マイドキュメントをエクスプローラで開きます。", -1, nullptr},
-        {"N7", nullptr, nullptr, -1, nullptr},
-        {"M1", "選択されている曲を演奏する(&M)", "リストで選択されている曲を、関連づけられているツールで演奏します。", 8, &TForm1::M1Click},
-        {"P1", "全ての曲をリスト順に演奏する(&P)", "リストに登録された全ての曲を、リストの順に演奏します。", 9, nullptr},
-        {"N6", nullptr, nullptr, -1, nullptr},
+        {"N7", nullptr},
+        {"M1", "選択されている曲を演奏する(&M)", "リストで選択されている曲を、関連づけられているツールで演奏します。", 8, &TForm1::M1Click,
+         {"ToolButton12", "選択されている曲を演奏する"}},
+        {"P1", "全ての曲をリスト順に演奏する(&P)", "リストに登録された全ての曲を、リストの順に演奏します。", 9, nullptr,
+         {"ToolButton13", "全ての曲をリスト順に演奏する"}},
+        {"N6", nullptr},
         {"O2", "オプション設定(&O)...", "ノルヴァの設定をします。", 13, nullptr},
     }},
     {"H1", "ヘルプ(&H)", {
-        {"H2", "取扱説明書を開く(&C)", "取扱説明書を開きます。", 10, nullptr},
-        {"N9", nullptr, nullptr, -1, nullptr},
+        {"H2", "取扱説明書を開く(&C)", "取扱説明書を開きます。", 10, nullptr,
+         {"ToolButton15", "取扱説明書を開く"}},
+        {"N9", nullptr},
         {"N10", "バージョン情報(&A)", "バージョン情報を表示する", -1, nullptr},
     }},
 };
 
-const ToolCommand kToolButtons[] = {
-    {"ToolButton1", "リストを全て消去する", 0, nullptr},
-    {"ToolButton2", "リストを読み込む", 1, nullptr},
-    {"ToolButton3", "リストに名前をつけて保存する", 2, nullptr},
-    {"ToolButton4", nullptr, -1, nullptr},
-    {"ToolButton16", "リストを印刷する", 14, nullptr},
-    {"ToolButton17", nullptr, -1, nullptr},
-    {"ToolButton5", "MP3ファイルをリストに追加する", 3, &TForm1::MP31Click},
-    {"ToolButton6", "順番を１つ上にする", 4, &TForm1::U1Click},
-    {"ToolButton7", "順番を１つ下にする", 5, &TForm1::L1Click},
-    {"ToolButton8", "MP3ファイルをリストから消す", 6, &TForm1::D1Click},
-    {"ToolButton9", nullptr, -1, nullptr},
-    {"ToolButton10", "リストのファイルを転送する", 7, &TForm1::T2Click},
-    {"ToolButton11", nullptr, -1, nullptr},
-    {"ToolButton12", "選択されている曲を演奏する", 8, &TForm1::M1Click},
-    {"ToolButton13", "全ての曲をリスト順に演奏する", 9, nullptr},
-    {"ToolButton14", nullptr, -1, nullptr},
-    {"ToolButton15", "取扱説明書を開く", 10, nullptr},
+// The toolbar from left to right: buttons named by their command's twin, and separators.
+struct ToolBarSlot {
+    const char* name;
+    bool separator;
 };
+const ToolBarSlot kToolBar[] = {
+    {"ToolButton1", false}, {"ToolButton2", false}, {"ToolButton3", false}, {"ToolButton4", true},
+    {"ToolButton16", false}, {"ToolButton17", true}, {"ToolButton5", false}, {"ToolButton6", false},
+    {"ToolButton7", false}, {"ToolButton8", false}, {"ToolButton9", true}, {"ToolButton10", false},
+    {"ToolButton11", true}, {"ToolButton12", false}, {"ToolButton13", false}, {"ToolButton14", true},
+    {"ToolButton15", false},
+};
+// clang-format on
+
+const Command* commandWithToolButton(const char* name)
+{
+    for (const Menu& menu : kMenus) {
+        for (const Command& command : menu.items) {
+            if (command.toolButton.name && qstrcmp(command.toolButton.name, name) == 0)
+                return &command;
+        }
+    }
+    return nullptr;
+}
 
 void bind(QAction* action, TForm1* form, Handler handler)
 {
@@ -106,16 +141,8 @@ void bind(QAction* action, TForm1* form, Handler handler)
         action->setEnabled(false);
         return;
     }
-    QObject::connect(action, &QAction::triggered, form, [form, handler] {
-        platform::ui::guarded([&] { (form->*handler)(); });
-    });
+    platform::ui::connectGuarded(action, &QAction::triggered, form, [form, handler] { (form->*handler)(); });
 }
-
-// The commands a running transfer holds back: everything that changes the list, and the transfer.
-const char* const kListCommands[] = {
-    "MP31", "D1", "C1", "U1", "L1", "T2", "R1", "ToolButton1", "ToolButton2", "ToolButton5",
-    "ToolButton6", "ToolButton7", "ToolButton8", "ToolButton10",
-};
 
 } // namespace
 
@@ -125,15 +152,14 @@ void TForm1::setTransferActive(bool active)
     Rows->setEditable(!active);
     if (active) {
         m_heldCommands.clear();
-        for (const char* name : kListCommands) {
-            QAction* action = findChild<QAction*>(QString::fromLatin1(name));
-            if (action && action->isEnabled()) {
+        for (QAction* action : std::as_const(m_listCommands)) {
+            if (action->isEnabled()) {
                 action->setEnabled(false);
                 m_heldCommands << action;
             }
         }
     } else {
-        for (QAction* action : m_heldCommands)
+        for (QAction* action : std::as_const(m_heldCommands))
             action->setEnabled(true);
         m_heldCommands.clear();
     }
@@ -141,11 +167,11 @@ void TForm1::setTransferActive(bool active)
 
 void TForm1::buildCommands()
 {
-    for (const MenuDef& menuDef : kMenus) {
+    for (const Menu& menuDef : kMenus) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuDef.caption));
         menu->setObjectName(QString::fromUtf8(menuDef.name));
         menu->menuAction()->setObjectName(QString::fromUtf8(menuDef.name));
-        for (const MenuCommand& item : menuDef.items) {
+        for (const Command& item : menuDef.items) {
             QAction* action = item.caption ? menu->addAction(QString::fromUtf8(item.caption)) : menu->addSeparator();
             action->setParent(this);
             action->setObjectName(QString::fromUtf8(item.name));
@@ -155,6 +181,8 @@ void TForm1::buildCommands()
             if (item.image >= 0)
                 action->setIcon(commandImage(item.image));
             bind(action, this, item.handler);
+            if (item.heldDuringTransfer)
+                m_listCommands << action;
         }
     }
     Tool1 = findChild<QAction*>(QStringLiteral("Tool1"));
@@ -166,15 +194,48 @@ void TForm1::buildCommands()
     ToolBar1->setIconSize(QSize(16, 16));
     ToolBar1->setFixedHeight(29);
     ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
-    for (const ToolCommand& button : kToolButtons) {
-        QAction* action = button.hint ? ToolBar1->addAction(commandImage(button.image), QString()) : ToolBar1->addSeparator();
-        action->setObjectName(QString::fromUtf8(button.name));
-        if (!button.hint)
+    for (const ToolBarSlot& slot : kToolBar) {
+        const Command* command = slot.separator ? nullptr : commandWithToolButton(slot.name);
+        QAction* action = command ? ToolBar1->addAction(commandImage(command->image), QString())
+                                  : ToolBar1->addSeparator();
+        action->setObjectName(QString::fromUtf8(slot.name));
+        if (!command)
             continue;
-        const QString hint = QString::fromUtf8(button.hint);
+        const QString hint = QString::fromUtf8(command->toolButton.hint);
         action->setToolTip(hint);
         action->setStatusTip(hint);
         ToolBar1->widgetForAction(action)->setFixedSize(23, 22);
-        bind(action, this, button.handler);
+        bind(action, this, command->handler);
+        if (command->heldDuringTransfer)
+            m_listCommands << action;
     }
+}
+
+void TForm1::buildSpeedButtons(QWidget* panel)
+{
+    for (const Menu& menu : kMenus) {
+        for (const Command& command : menu.items) {
+            const SpeedButton& def = command.speedButton;
+            if (!def.name)
+                continue;
+            auto* button = new QToolButton(panel);
+            button->setObjectName(QString::fromUtf8(def.name));
+            button->setGeometry(def.left, 4, 23, 22);
+            button->setAutoRaise(true);
+            // A speed button never takes the focus, as on the original platform.
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setIcon(speedButtonGlyph(def.glyph));
+            button->setIconSize(QSize(16, 16));
+            button->setToolTip(QString::fromUtf8(def.hint));
+            button->setStatusTip(button->toolTip());
+            if (command.handler) {
+                const Handler handler = command.handler;
+                platform::ui::connectGuarded(button, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
+            } else {
+                button->setEnabled(false);
+            }
+        }
+    }
+    SpeedButton1 = panel->findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+    SpeedButton2 = panel->findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
 }

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "app/Unit1.h"
-#include "platform/ui/Application.h"
+#include "platform/Application.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Fonts.h"
 #include "printing/UPrint.h"
@@ -26,15 +26,19 @@ void destroyWindows()
     OKBottomDlg = nullptr;
 }
 
-int runProgram(int argc, char** argv)
+void setUpApplication()
 {
-    QApplication app(argc, argv);
-    const QString title = QStringLiteral("ノルヴァ");
-    platform::ui::Application::setTitle(title);
+    platform::Application::setTitle(QStringLiteral("ノルヴァ"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setApplicationName(QStringLiteral("norva"));
     QApplication::setDesktopFileName(QStringLiteral("norva"));
     platform::ui::installFontSubstitutes();
+}
+
+int runProgram(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    setUpApplication();
     // An error that escapes start-up is shown, and the program ends normally.
     bool started = false;
     platform::ui::guarded([&] {

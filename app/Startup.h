@@ -6,5 +6,9 @@
 void createWindows();
 void destroyWindows();
 
+// What the application object needs before the first window: the title, the names the desktop
+// knows the program by, the font substitutes. Used by the program, its tests and its tools.
+void setUpApplication();
+
 // The whole program: title, windows, message loop. Returns the exit code.
 int runProgram(int argc, char** argv);

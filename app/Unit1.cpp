@@ -16,12 +16,11 @@
 #include <QVBoxLayout>
 
 #include "app/Images.h"
-#include "app/ProgramFolder.h"
-#include "platform/fs/PathParts.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/ProgressMeter.h"
+#include "tracklist/ListName.h"
 #include "tracklist/TrackRows.h"
 #include "transfer/Unit2.h"
 
@@ -40,13 +39,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int le
     return label;
 }
 
-void setTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, color);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
@@ -54,8 +46,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ノルヴァ"));
     setWindowIcon(programIcon());
-    setFont(platform::ui::formFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    setFont(platform::ui::defaultFormFont());
     resize(870, 640);
+    transferSeams = defaultTransferSeams();
     setAcceptDrops(true);
 
     buildCommands();
@@ -112,10 +105,10 @@ QWidget* TForm1::buildTotalsPanel()
     Panel2->setFixedHeight(30);
     Panel2->setAutoFillBackground(true);
     const QPalette system = QApplication::palette();
-    setTextColor(Panel2, QPalette::Window, system.color(QPalette::Dark));
+    platform::ui::setPaletteColor(Panel2, QPalette::Window, system.color(QPalette::Dark));
 
     Label1 = makeLabel(Panel2, "Label1", QStringLiteral("MP3ファイル数：0　サイズ合計：0 byte"), 8, 8);
-    setTextColor(Label1, QPalette::WindowText, system.color(QPalette::ToolTipBase));
+    platform::ui::setPaletteColor(Label1, QPalette::WindowText, system.color(QPalette::ToolTipBase));
     ProgressBar1 = new platform::ui::ProgressMeter(Panel2);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(208, 6, 150, 17);
@@ -124,7 +117,7 @@ QWidget* TForm1::buildTotalsPanel()
     bold.setBold(true);
     Label4->setFont(bold);
     Label4->adjustSize();
-    setTextColor(Label4, QPalette::WindowText, system.color(QPalette::WindowText));
+    platform::ui::setPaletteColor(Label4, QPalette::WindowText, system.color(QPalette::WindowText));
     return Panel2;
 }
 
@@ -138,36 +131,21 @@ QWidget* TForm1::buildDestinationPanel()
     Edit1 = new QLineEdit(Panel1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(48, 4, 273, 20);
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { platform::ui::guarded([this] { Edit1Change(); }); });
+    platform::ui::connectGuarded(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
 
     Button1 = new QPushButton(QStringLiteral("参照"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(328, 4, 49, 22);
     Button1->setToolTip(QStringLiteral("転送先を別の場所に切り替えまる"));
     Button1->setStatusTip(Button1->toolTip());
-    connect(Button1, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { Button1Click(); }); });
+    platform::ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
     Label3 = makeLabel(Panel1, "Label3", QStringLiteral("種類：unknown  空き容量：0 byte"), 400, 8);
-    Label3->setFont(platform::ui::formFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    Label3->setFont(platform::ui::defaultFormFont());
     Label3->adjustSize();
-    setTextColor(Label3, QPalette::WindowText, QColor(255, 0, 0));
+    platform::ui::setPaletteColor(Label3, QPalette::WindowText, QColor(255, 0, 0));
 
-    const auto makeSpeedButton = [this](const char* name, int left, int glyph, const char* hint) {
-        auto* button = new QToolButton(Panel1);
-        button->setObjectName(QString::fromUtf8(name));
-        button->setGeometry(left, 4, 23, 22);
-        button->setAutoRaise(true);
-        button->setIcon(speedButtonGlyph(glyph));
-        button->setIconSize(QSize(16, 16));
-        button->setToolTip(QString::fromUtf8(hint));
-        button->setStatusTip(button->toolTip());
-        return button;
-    };
-    SpeedButton1 = makeSpeedButton("SpeedButton1", 792, 0, "転送先にあるMP3ファイルを確認する");
-    SpeedButton2 = makeSpeedButton("SpeedButton2", 824, 1, "エクスプローラで転送先を開く");
-    // Their commands come with the destination check and the shell launches.
-    SpeedButton1->setEnabled(false);
-    SpeedButton2->setEnabled(false);
+    buildSpeedButtons(Panel1);
     return Panel1;
 }
 
@@ -180,7 +158,7 @@ void TForm1::FormCreate()
 
 void TForm1::setTitleFromListName()
 {
-    setWindowTitle(QStringLiteral("ノルヴァ - ") + platform::fs::extractFileBaseName(ListFileName));
+    setWindowTitle(listWindowTitle(ListFileName));
 }
 
 void TForm1::DisplayHint(const QString& hint)

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include <QMainWindow>
 #include <QString>
+
+#include "options/Options.h"
+#include "transfer/TransferEngine.h"
 
 class QAction;
 class QLabel;
@@ -20,31 +21,14 @@ namespace platform::ui {
 class ProgressMeter;
 }
 
-// What the transfer does for each file, replaceable by tests: the copy, and the wait after it.
-struct TransferSeams {
-    TransferSeams();
-    std::function<bool(const QString& source, const QString& target)> copy;
-    std::function<void(int ms)> wait;
-};
-
 // The main window. Its handlers keep their historic names; each subsystem defines the handlers it
-// owns in its own folder, and the real work sits in plain functions there.
-class TForm1 : public QMainWindow {
+// owns in its own folder, and the real work sits in plain functions there. The nine settings are
+// its fields (from Options), empty, false and 0 until LoadSettings gives them the file's values.
+class TForm1 : public QMainWindow, public Options {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
-
-    // The nine settings, empty, false and 0 until LoadSettings gives them the file's values.
-    QString MP3Folder;
-    QString TransDrive;
-    bool isUseMP3Folder = false;
-    bool isSaveLastTransDrive = false;
-    int TransWait = 0;
-    QString ToolName;
-    QString ToolPath;
-    QString ToolOpt;
-    bool isAutoTool = false;
 
     // The list file the window works on: what saving proposes and loading came from.
     QString ListFileName;
@@ -103,6 +87,7 @@ public:
     // While a transfer runs, the commands that change the list and a second transfer are off.
     void setTransferActive(bool active);
     bool transferActive() const { return m_transferActive; }
+    // The copy, wait and flush of a transfer; tests replace them.
     TransferSeams transferSeams;
 
     // Shell launches (options/).
@@ -118,13 +103,15 @@ protected:
 private:
     void requestPanelLayout();
     void buildCommands();
+    void buildSpeedButtons(QWidget* panel);
     void buildListView();
     QWidget* buildTotalsPanel();
     QWidget* buildDestinationPanel();
 
     bool m_panelLayoutPending = false;
     bool m_transferActive = false;
-    QList<QAction*> m_heldCommands;
+    QList<QAction*> m_listCommands; // held back while a transfer runs
+    QList<QAction*> m_heldCommands; // the ones a running transfer has turned off
 };
 
 extern TForm1* Form1;

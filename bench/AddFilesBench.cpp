@@ -21,6 +21,7 @@
 #include "BenchSupport.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
+#include "support/Fixtures.h"
 #include "tracklist/TrackRows.h"
 
 namespace {
@@ -31,15 +32,13 @@ QStringList makeFiles(const QString& folder, int n)
 {
     QStringList paths;
     QByteArray body(4096, '\x55');
-    QByteArray trailer(128, '\0');
-    trailer.replace(0, 3, "TAG");
     for (int i = 0; i < n; ++i) {
         const QString path = QStringLiteral("%1/%2 曲.mp3").arg(folder).arg(i, 5, 10, QLatin1Char('0'));
-        QByteArray t = trailer;
-        const QByteArray title = "Title " + QByteArray::number(i);
-        t.replace(3, title.size(), title);
-        t[126] = static_cast<char>(i % 256);
-        t[127] = static_cast<char>(i % 148);
+        fixtures::Tag tag;
+        tag.title = "Title " + QByteArray::number(i);
+        tag.track = i % 256;
+        tag.genre = i % 148;
+        const QByteArray t = fixtures::trailer(tag);
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(path));

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/ui/Application.h"
-#include "platform/ui/Fonts.h"
+#include "app/Startup.h"
 
 BenchProgram::BenchProgram()
 {
-    platform::ui::Application::setTitle(QStringLiteral("ノルヴァ"));
-    platform::ui::Application::setExeName(m_home.path() + QStringLiteral("/norva"));
-    platform::ui::installFontSubstitutes();
+    setUpApplication();
 }
 
 double median(std::vector<double> values)

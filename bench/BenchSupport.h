@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include <QTemporaryDir>
+#include "support/Fixtures.h"
 
-// What every benchmark sets up: the program's title, fonts, and a program file in a temporary
-// folder so nothing it keeps beside itself lands anywhere that matters.
+// What every benchmark sets up: the application as the program sets itself up, and a program file
+// in a temporary folder so nothing it keeps beside itself lands anywhere that matters.
 class BenchProgram {
 public:
     BenchProgram();
 
 private:
-    QTemporaryDir m_home;
+    fixtures::ProgramHome m_home;
 };
 
 double median(std::vector<double> values);

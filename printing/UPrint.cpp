@@ -6,7 +6,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
+#include "printing/PrintSettings.h"
 #include "platform/fs/IniFile.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Colors.h"
@@ -19,10 +20,6 @@
 TOKBottomDlg* OKBottomDlg = nullptr;
 
 namespace {
-
-const QString kSection = QStringLiteral("Printer");
-const QString kDefaultFont = QStringLiteral("ＭＳ 明朝");
-constexpr int kFuchsia = 0xFF00FF;
 
 QLabel* placeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top)
 {
@@ -64,9 +61,9 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("OKBottomDlg"));
     setWindowTitle(QStringLiteral("印刷"));
-    setFont(platform::ui::formFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    setFont(platform::ui::defaultFormFont());
     setFixedSize(313, 246);
-    m_fontDialogFont = platform::ui::formFont(QStringLiteral("ＭＳ Ｐゴシック"), 12);
+    m_fontDialogFont = platform::ui::defaultFormFont();
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     GroupBox1 = buildGroup("GroupBox1", QStringLiteral("タイトル文字"), 8, Edit1, Panel1, Edit2, Button1, 1);
@@ -79,19 +76,13 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent)
     Edit4->setObjectName(QStringLiteral("Edit4"));
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2->setObjectName(QStringLiteral("Button2"));
-    Edit1->setText(kDefaultFont);
-    Edit2->setText(QStringLiteral("12"));
-    Panel1->setColor(kFuchsia);
-    Edit3->setText(kDefaultFont);
-    Edit4->setText(QStringLiteral("9"));
-    Panel2->setColor(0);
 
     Button3 = placeButton(this, "Button3", QStringLiteral("プリンタ設定"), QRect(8, 168, 75, 25));
     placeLabel(this, QStringLiteral("Label7"), QStringLiteral("先頭位置補正値"), 144, 176);
     CSpinEdit1 = new platform::ui::SpinEdit(this);
     CSpinEdit1->setObjectName(QStringLiteral("CSpinEdit1"));
     CSpinEdit1->setGeometry(232, 172, 57, 21);
-    CSpinEdit1->setText(QStringLiteral("0"));
+    setSettings(PrintSettings());
     auto* bevel = new QFrame(this);
     bevel->setObjectName(QStringLiteral("Bevel1"));
     bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -112,9 +103,9 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent)
 
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button1, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { Button2Click(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { platform::ui::guarded([this] { Button3Click(); }); });
+    platform::ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    platform::ui::connectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    platform::ui::connectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 }
 
 QGroupBox* TOKBottomDlg::buildGroup(const char* name, const QString& caption, int top, QLineEdit*& nameEdit,
@@ -138,20 +129,33 @@ QGroupBox* TOKBottomDlg::buildGroup(const char* name, const QString& caption, in
     return group;
 }
 
-void TOKBottomDlg::loadFrom(const platform::fs::IniFile& ini)
+PrintSettings TOKBottomDlg::settings() const
 {
-    Edit1->setText(ini.readString(kSection, QStringLiteral("TitleFont"), kDefaultFont));
-    Edit2->setText(ini.readString(kSection, QStringLiteral("TitleSize"), QStringLiteral("12")));
-    Panel1->setColor(ini.readInteger(kSection, QStringLiteral("TitleColor"), kFuchsia));
-    Edit3->setText(ini.readString(kSection, QStringLiteral("ListFont"), kDefaultFont));
-    Edit4->setText(ini.readString(kSection, QStringLiteral("ListSize"), QStringLiteral("9")));
-    Panel2->setColor(ini.readInteger(kSection, QStringLiteral("ListColor"), 0));
-    CSpinEdit1->setText(QString::number(ini.readInteger(kSection, QStringLiteral("margin"), 0)));
+    PrintSettings s;
+    s.titleFont = Edit1->text();
+    s.titleSize = Edit2->text();
+    s.titleColor = Panel1->color();
+    s.listFont = Edit3->text();
+    s.listSize = Edit4->text();
+    s.listColor = Panel2->color();
+    s.margin = CSpinEdit1->text();
+    return s;
+}
+
+void TOKBottomDlg::setSettings(const PrintSettings& s)
+{
+    Edit1->setText(s.titleFont);
+    Edit2->setText(s.titleSize);
+    Panel1->setColor(s.titleColor);
+    Edit3->setText(s.listFont);
+    Edit4->setText(s.listSize);
+    Panel2->setColor(s.listColor);
+    CSpinEdit1->setText(s.margin);
 }
 
 void TOKBottomDlg::FormCreate()
 {
-    loadFrom(platform::fs::IniFile(programCompanionFile(QStringLiteral(".ini"))));
+    setSettings(PrintSettings::read(platform::fs::IniFile(platform::settingsFileName())));
 }
 
 void TOKBottomDlg::changeFont(QLineEdit* nameEdit, ColorSwatch* swatch, QLineEdit* sizeEdit)

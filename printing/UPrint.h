@@ -8,9 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace platform::fs {
-class IniFile;
-}
+struct PrintSettings;
 namespace platform::ui {
 class SpinEdit;
 }
@@ -58,8 +56,9 @@ public:
     void Button2Click();
     void Button3Click();
 
-    // Reads section Printer of ini into the controls.
-    void loadFrom(const platform::fs::IniFile& ini);
+    // The controls are the store: these convert to and from the settings value.
+    PrintSettings settings() const;
+    void setSettings(const PrintSettings& settings);
 
 private:
     QGroupBox* buildGroup(const char* name, const QString& caption, int top, QLineEdit*& nameEdit,

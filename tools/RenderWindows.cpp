@@ -10,10 +10,9 @@
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "platform/text/Codec.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Fonts.h"
 #include "platform/ui/WaitLoop.h"
 #include "printing/UPrint.h"
+#include "support/Fixtures.h"
 #include "transfer/Unit2.h"
 
 namespace {
@@ -21,22 +20,14 @@ namespace {
 QString writeTaggedMp3(const QString& folder, const QString& name, const QString& title, const QString& artist,
                        const QString& album, int track, int genre)
 {
-    QByteArray trailer(128, '\0');
-    const auto put = [&](int offset, int width, const QByteArray& text) {
-        for (int i = 0; i < width && i < text.size(); ++i)
-            trailer[offset + i] = text[i];
-    };
-    put(0, 3, "TAG");
-    put(3, 30, platform::text::encodeCp932(title));
-    put(33, 30, platform::text::encodeCp932(artist));
-    put(63, 30, platform::text::encodeCp932(album));
-    put(93, 4, "2004");
-    trailer[126] = static_cast<char>(track);
-    trailer[127] = static_cast<char>(genre);
-    QFile file(folder + QLatin1Char('/') + name);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(QByteArray(4000 * (track + 1), '\x55') + trailer);
-    return file.fileName();
+    fixtures::Tag tag;
+    tag.title = platform::text::encodeCp932(title);
+    tag.artist = platform::text::encodeCp932(artist);
+    tag.album = platform::text::encodeCp932(album);
+    tag.year = "2004";
+    tag.track = track;
+    tag.genre = genre;
+    return fixtures::writeMp3(folder, name, 4000 * (track + 1), &tag);
 }
 
 void save(QWidget* widget, const QString& path)
@@ -53,10 +44,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(out);
-    QTemporaryDir home;
-    platform::ui::Application::setTitle(QStringLiteral("ノルヴァ"));
-    platform::ui::Application::setExeName(home.path() + QStringLiteral("/norva"));
-    platform::ui::installFontSubstitutes();
+    setUpApplication();
+    const fixtures::ProgramHome home;
     createWindows();
     Form1->show();
     QApplication::processEvents();
@@ -70,11 +59,8 @@ int main(int argc, char** argv)
                                   QStringLiteral("東京合唱団"), QStringLiteral("日本の歌"), 2, 145));
     Form1->AddFile(writeTaggedMp3(music, QStringLiteral("03 Blue Train.mp3"), QStringLiteral("Blue Train"),
                                   QStringLiteral("John Coltrane"), QStringLiteral("Blue Train"), 3, 8));
-    QFile plain(music + QStringLiteral("/04 タグなし.mp3"));
-    if (plain.open(QIODevice::WriteOnly))
-        plain.write(QByteArray(5000, '\x11'));
-    plain.close();
-    Form1->AddFile(plain.fileName());
+    const QString plain = fixtures::writeMp3(music, QStringLiteral("04 タグなし.mp3"), 5000);
+    Form1->AddFile(plain);
     Form1->Edit1->setText(QDir::tempPath());
     Form1->selectRow(1);
     QApplication::processEvents();

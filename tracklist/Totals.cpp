@@ -1,11 +1,11 @@
 #include "tracklist/Totals.h"
 
 #include "platform/fs/PathParts.h"
-#include "tracklist/SizeText.h"
+#include "platform/text/SizeText.h"
 
 QString totalsLine(int rows, std::int64_t totalBytes)
 {
-    return QStringLiteral("MP3ファイル数：%1　サイズ合計：%2 byte").arg(rows).arg(sizeText(totalBytes));
+    return QStringLiteral("MP3ファイル数：%1　サイズ合計：%2 byte").arg(rows).arg(platform::text::sizeText(totalBytes));
 }
 
 Verdict capacityVerdict(std::int64_t listKiB, int maximumKiB)

@@ -12,11 +12,12 @@
 #include "platform/fs/FileInfo.h"
 #include "platform/fs/PathParts.h"
 #include "platform/text/Codec.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/ProgressMeter.h"
 #include "platform/ui/Shell.h"
 #include "tracklist/Mp3Tag.h"
-#include "tracklist/SizeText.h"
+#include "platform/text/SizeText.h"
 #include "tracklist/Totals.h"
 #include "tracklist/TrackRows.h"
 
@@ -27,7 +28,7 @@ void TForm1::AddFile(const QString& path)
     if (!isMp3Path(path))
         return;
     const int row = Rows->append(platform::fs::extractFileName(path));
-    Rows->addSubItem(row, sizeText(platform::fs::fileSizeBySearch(path)));
+    Rows->addSubItem(row, platform::text::sizeText(platform::fs::fileSizeBySearch(path)));
     Rows->addSubItem(row, path);
     const MP3TAG tag = ReadMP3Tag(path);
     if (tag.Version == QLatin1String("1.0") || tag.Version == QLatin1String("1.1")) {
@@ -49,9 +50,7 @@ void TForm1::UpdateTotals()
     ProgressBar1->setPosition(static_cast<int>(std::min<std::int64_t>(kib, std::numeric_limits<int>::max())));
     const Verdict verdict = capacityVerdict(kib, ProgressBar1->max());
     Label4->setText(verdict.text);
-    QPalette palette = Label4->palette();
-    palette.setColor(QPalette::WindowText, QColor(verdict.rgb));
-    Label4->setPalette(palette);
+    platform::ui::setPaletteColor(Label4, QPalette::WindowText, QColor(verdict.rgb));
     requestPanelLayout();
 }
 

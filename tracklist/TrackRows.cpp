@@ -1,7 +1,7 @@
 #include "tracklist/TrackRows.h"
 
 #include "platform/fs/PathParts.h"
-#include "tracklist/SizeText.h"
+#include "platform/text/SizeText.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ void TrackRows::addSubItem(int r, const QString& text)
 {
     TrackRow& target = m_rows.at(static_cast<size_t>(r));
     if (target.subItems.isEmpty()) {
-        target.bytes = CommaTextToInt(text);
+        target.bytes = platform::text::CommaTextToInt(text);
         m_totalBytes += target.bytes;
     }
     target.subItems.append(text);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "platform/ui/Colors.h"
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/ProgressMeter.h"
 #include "transfer/DriveStatus.h"
@@ -12,9 +13,7 @@ void TForm1::Edit1Change()
 {
     const DriveStatus status = driveStatusOf(Edit1->text(), platform::fs::currentMounts(), QStringLiteral("/sys"));
     Label3->setText(driveStatusCaption(status));
-    QPalette palette = Label3->palette();
-    palette.setColor(QPalette::WindowText, QColor(driveKindColor(status.type)));
-    Label3->setPalette(palette);
+    platform::ui::setPaletteColor(Label3, QPalette::WindowText, QColor(driveKindColor(status.type)));
     requestPanelLayout();
     ProgressBar1->setMax(capacityMaximumKiB(status.freeBytes));
 }

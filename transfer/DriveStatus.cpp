@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "tracklist/SizeText.h"
+#include "platform/text/SizeText.h"
 
 using platform::fs::DriveType;
 
@@ -51,7 +51,7 @@ platform::Rgb driveKindColor(DriveType type)
 QString driveStatusCaption(const DriveStatus& status)
 {
     return QStringLiteral("種類：") + driveKindText(status.type) + QStringLiteral("  空き容量：")
-        + sizeText(status.freeBytes) + QStringLiteral(" byte");
+        + platform::text::sizeText(status.freeBytes) + QStringLiteral(" byte");
 }
 
 int capacityMaximumKiB(std::int64_t freeBytes)

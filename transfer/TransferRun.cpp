@@ -1,49 +1,82 @@
-// The transfer: every row copied to the destination folder, one at a time, in list order.
+// The transfer command: its two checks, then the run under the progress dialog.
 #include "app/Unit1.h"
-
-#include <algorithm>
-#include <set>
 
 #include <QLabel>
 #include <QLineEdit>
 
+#include "platform/Application.h"
 #include "platform/fs/CopyFile.h"
 #include "platform/fs/FileInfo.h"
-#include "platform/fs/PathParts.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/CopyAnimation.h"
 #include "platform/ui/MessageDlg.h"
 #include "platform/ui/ProgressMeter.h"
 #include "platform/ui/WaitLoop.h"
 #include "tracklist/TrackRows.h"
+#include "transfer/TransferEngine.h"
 #include "transfer/Unit2.h"
-
-using platform::ui::Application;
 
 namespace {
 
-// Puts the window into its running state for the length of a run, and back whatever happens.
-class ActiveRun {
+// The progress dialog and the destination field as the run sees them. The copy and the flush run
+// on a worker thread while the dialog keeps painting and user input waits for the next
+// processMessages(). For as long as it exists the window is in its running state.
+class Form2View : public TransferView {
 public:
-    explicit ActiveRun(TForm1& form) : m_form(form) { m_form.setTransferActive(true); }
-    ~ActiveRun()
+    Form2View(TForm1& form, TForm2& dialog) : m_form(form), m_dialog(dialog)
     {
-        Form2->Animate1->setActive(false);
-        Form2->close();
+        m_form.setTransferActive(true);
+        m_dialog.AbortRequested = false;
+        m_dialog.ProgressBar1->setMax(m_form.Rows->count());
+        m_dialog.ProgressBar1->setMin(0);
+        m_dialog.ProgressBar1->setPosition(0);
+        m_dialog.Animate1->setActive(true);
+    }
+    ~Form2View() override
+    {
+        m_dialog.Animate1->setActive(false);
+        m_dialog.close();
         m_form.setTransferActive(false);
     }
-    ActiveRun(const ActiveRun&) = delete;
-    ActiveRun& operator=(const ActiveRun&) = delete;
+    Form2View(const Form2View&) = delete;
+    Form2View& operator=(const Form2View&) = delete;
+
+    bool stopRequested() const override { return m_dialog.AbortRequested; }
+    void showPass(int number, int count, const QString& caption) override
+    {
+        m_dialog.show();
+        m_dialog.raise();
+        m_dialog.Label1->setText(progressText(number, count, caption));
+    }
+    void passDone(int position) override { m_dialog.ProgressBar1->setPosition(position); }
+    QString destination() const override { return m_form.Edit1->text(); }
+    void processMessages() override { platform::Application::processMessages(); }
+
+    // The form's seams with the copy and the flush moved off the GUI thread.
+    static TransferSeams offTheGuiThread(const TransferSeams& seams)
+    {
+        TransferSeams moved = seams;
+        moved.copy = [copy = seams.copy](const QString& source, const QString& target) {
+            bool copied = false;
+            platform::ui::runExcludingUserInput([&] { copied = copy(source, target); });
+            return copied;
+        };
+        moved.sync = [sync = seams.sync](const QString& folder) {
+            platform::ui::runExcludingUserInput([&] { sync(folder); });
+        };
+        return moved;
+    }
 
 private:
     TForm1& m_form;
+    TForm2& m_dialog;
 };
 
 } // namespace
 
-TransferSeams::TransferSeams()
-    : copy(platform::fs::copyWithoutOverwrite), wait(platform::ui::sleepExcludingUserInput)
+TransferSeams defaultTransferSeams()
 {
+    return {platform::fs::copyWithoutOverwrite, platform::ui::sleepExcludingUserInput,
+            platform::fs::syncFileSystem};
 }
 
 void TForm1::T2Click()
@@ -59,44 +92,8 @@ void TForm1::T2Click()
         return;
     }
     {
-        ActiveRun run(*this);
-        Form2->AbortRequested = false;
-        Form2->ProgressBar1->setMax(Rows->count());
-        Form2->ProgressBar1->setMin(0);
-        Form2->ProgressBar1->setPosition(0);
-        Form2->Animate1->setActive(true);
-        // A hand-edited settings file may hold any number; the wait stays within what the
-        // options dialog allows.
-        const int wait = std::clamp(TransWait, 0, 10000);
-        std::set<QString> destinations;
-        for (int i = 0; i < Rows->count(); ++i) {
-            if (Form2->AbortRequested)
-                break;
-            Form2->show();
-            Form2->raise();
-            Form2->Label1->setText(QStringLiteral("(%1/%2) %3").arg(i + 1).arg(Rows->count()).arg(Rows->row(i).caption));
-            Application::processMessages();
-            if (i >= Rows->count())
-                break;
-            const QString folder = Edit1->text();
-            const QString caption = Rows->row(i).caption;
-            const QString source = Rows->subItem(i, 1);
-            // A caption that is no plain file name would put the copy outside the folder: that row
-            // fails like any other failed copy.
-            if (platform::fs::isPlainFileName(caption)) {
-                const QString target = platform::fs::includeTrailingPathDelimiter(folder) + caption;
-                platform::ui::runExcludingUserInput([&] { transferSeams.copy(source, target); });
-                destinations.insert(folder);
-            }
-            Form2->ProgressBar1->setPosition(i + 1);
-            transferSeams.wait(wait);
-            Application::processMessages();
-        }
-        // Everything reported copied is on the medium before the dialog goes away.
-        platform::ui::runExcludingUserInput([&] {
-            for (const QString& folder : destinations)
-                platform::fs::syncFileSystem(folder);
-        });
+        Form2View view(*this, *Form2);
+        TransferEngine(*Rows, view, Form2View::offTheGuiThread(transferSeams)).run(TransWait);
     }
     if (isSaveLastTransDrive)
         TransDrive = Edit1->text();

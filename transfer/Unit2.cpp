@@ -15,7 +15,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("MP3ファイル 転送中"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(platform::ui::formFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    setFont(platform::ui::defaultFormFont());
     setFixedSize(290, 169);
     move(440, 314);
     setModal(false);

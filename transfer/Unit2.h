@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "transfer/TransferEngine.h"
+
 class QLabel;
 class QPushButton;
 
@@ -27,3 +29,6 @@ public:
 };
 
 extern TForm2* Form2;
+
+// The real copy without overwrite, the wait that keeps the windows painting, and the flush.
+TransferSeams defaultTransferSeams();

@@ -1,5 +1,7 @@
 #include "platform/ui/Colors.h"
 
+#include <QWidget>
+
 namespace platform::ui {
 
 QColor colorFromTColor(int value)
@@ -11,6 +13,13 @@ QColor colorFromTColor(int value)
 int tcolorFromColor(const QColor& color)
 {
     return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+void setPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
 }
 
 } // namespace platform::ui

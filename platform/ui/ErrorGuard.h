@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include <QObject>
 #include <QString>
 
 // No exception crosses the event loop: every handler reached from a signal, an event or a timer
@@ -27,6 +28,13 @@ void guarded(Handler&& handler) noexcept
     } catch (...) {
         showException(nullptr);
     }
+}
+
+// Connects signal to a handler that runs through guarded().
+template <class Sender, class Signal, class Handler>
+QMetaObject::Connection connectGuarded(Sender* sender, Signal signal, QObject* context, Handler handler)
+{
+    return QObject::connect(sender, signal, context, [handler] { guarded(handler); });
 }
 
 } // namespace platform::ui

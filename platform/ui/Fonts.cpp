@@ -27,4 +27,9 @@ QFont formFont(const QString& face, int pixelHeight)
     return font;
 }
 
+QFont defaultFormFont()
+{
+    return formFont(QStringLiteral("ＭＳ Ｐゴシック"), 12);
+}
+
 } // namespace platform::ui

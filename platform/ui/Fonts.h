@@ -12,4 +12,7 @@ void installFontSubstitutes();
 // A font as the original forms declare it: face name and character height in pixels.
 QFont formFont(const QString& face, int pixelHeight);
 
+// The font every form of the original platform is designed in: ＭＳ Ｐゴシック, 12 pixels high.
+QFont defaultFormFont();
+
 } // namespace platform::ui

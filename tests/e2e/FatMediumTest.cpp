@@ -39,8 +39,8 @@ protected:
             missing << QStringLiteral("/dev/fuse");
         if (!missing.isEmpty()) {
             if (inCi)
-                FAIL() << "missing in CI: " << missing.join(' ').toStdString();
-            GTEST_SKIP() << "needs FUSE and " << missing.join(' ').toStdString() << " (run in CI)";
+                FAIL() << "missing in CI: " << missing.join(QLatin1Char(' ')).toStdString();
+            GTEST_SKIP() << "needs FUSE and " << missing.join(QLatin1Char(' ')).toStdString() << " (run in CI)";
         }
         ASSERT_TRUE(work.isValid());
         start();

@@ -22,12 +22,13 @@ TEST(ErrorGuard, EndsTheHandlerAndShowsTheStandardErrorBox)
 {
     ScriptedDialogHost dialogs;
     dialogs.answerMessage(mrOk);
-    bool after = false;
+    // What the handler did before the error stays done, and the guard returns normally.
+    int done = 0;
     guarded([&] {
+        ++done;
         throw platform::FileOpenError(QStringLiteral("/music/a.mp3"));
-        after = true;
     });
-    EXPECT_FALSE(after);
+    EXPECT_EQ(done, 1);
     ASSERT_EQ(dialogs.asked().size(), 1u);
     const MessageRequest& box = dialogs.asked()[0].message;
     EXPECT_EQ(box.caption, QStringLiteral("ノルヴァ"));

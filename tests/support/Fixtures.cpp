@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "platform/ui/Application.h"
+#include "platform/Application.h"
 
 namespace fixtures {
 namespace {
@@ -56,14 +56,14 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-ProgramHome::ProgramHome() : m_previous(platform::ui::Application::exeName())
+ProgramHome::ProgramHome() : m_previous(platform::Application::exeName())
 {
-    platform::ui::Application::setExeName(m_dir.path() + QStringLiteral("/norva"));
+    platform::Application::setExeName(m_dir.path() + QStringLiteral("/norva"));
 }
 
 ProgramHome::~ProgramHome()
 {
-    platform::ui::Application::setExeName(m_previous);
+    platform::Application::setExeName(m_previous);
 }
 
 } // namespace fixtures

@@ -1,17 +1,15 @@
-// One QApplication for every widget test, offscreen.
+// The main of the widget tests: one QApplication, offscreen, set up as the program sets itself up.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include "platform/ui/Application.h"
-#include "platform/ui/Fonts.h"
+#include "app/Startup.h"
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    platform::ui::Application::setTitle(QStringLiteral("ノルヴァ"));
-    platform::ui::installFontSubstitutes();
+    setUpApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -6,7 +6,7 @@
 #include "platform/fs/Mounts.h"
 #include "platform/ui/ProgressMeter.h"
 #include "support/WindowFixture.h"
-#include "tracklist/SizeText.h"
+#include "platform/text/SizeText.h"
 
 namespace {
 

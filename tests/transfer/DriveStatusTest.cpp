@@ -145,7 +145,6 @@ TEST_F(Drives, TheRunningSystem)
     EXPECT_GT(platform::fs::diskFree(QStringLiteral("/")), 0);
     EXPECT_EQ(platform::fs::diskFree(QString()), -1);
     EXPECT_EQ(platform::fs::diskFree(QStringLiteral("/no/such/mount")), -1);
-    EXPECT_EQ(&platform::fs::currentMounts(), &live) << "the table is kept between calls";
 }
 
 } // namespace

@@ -186,7 +186,7 @@ TEST_F(Transfer, TheWaitFollowsTheSettingWithinTheOptionsRange)
 
 TEST_F(Transfer, TheRealWaitHoldsTheLoopForAtLeastTheSetTime)
 {
-    form->transferSeams = TransferSeams();
+    form->transferSeams = defaultTransferSeams();
     for (const char* n : {"a.mp3", "b.mp3", "c.mp3"})
         addSong(QString::fromLatin1(n), "x");
     form->TransWait = 40;

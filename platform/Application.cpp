@@ -1,8 +1,8 @@
-#include "platform/ui/Application.h"
+#include "platform/Application.h"
 
 #include <QCoreApplication>
 
-namespace platform::ui {
+namespace platform {
 namespace {
 
 QString& titleText()
@@ -45,4 +45,4 @@ void Application::processMessages()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-} // namespace platform::ui
+} // namespace platform

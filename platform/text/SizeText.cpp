@@ -1,7 +1,9 @@
-#include "tracklist/SizeText.h"
+#include "platform/text/SizeText.h"
 
 #include "platform/Exception.h"
 #include "platform/text/Numbers.h"
+
+namespace platform::text {
 
 QString InsertCommas(const QString& s)
 {
@@ -25,7 +27,7 @@ std::int64_t CommaTextToInt(const QString& s)
 {
     QString digits = s;
     digits.remove(QLatin1Char(','));
-    const auto value = platform::text::toInt64(digits);
+    const auto value = toInt64(digits);
     if (!value)
         throw platform::ConvertError(digits);
     return *value;
@@ -35,3 +37,5 @@ QString sizeText(std::int64_t bytes)
 {
     return InsertCommas(QString::number(bytes));
 }
+
+} // namespace platform::text

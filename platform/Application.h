@@ -3,7 +3,7 @@
 #include <QString>
 
 // The application object of the original platform: title, program file and message processing.
-namespace platform::ui {
+namespace platform {
 
 class Application {
 public:
@@ -19,4 +19,4 @@ public:
     static void processMessages();
 };
 
-} // namespace platform::ui
+} // namespace platform

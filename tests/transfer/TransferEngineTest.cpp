@@ -1,0 +1,180 @@
+// The rules of a transfer run, without a window: a view that records and a copy that only lists.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include <QStringList>
+
+#include "tracklist/TrackRows.h"
+#include "transfer/TransferEngine.h"
+
+namespace {
+
+class RecordingView : public TransferView {
+public:
+    bool stopRequested() const override { return stop; }
+    void showPass(int number, int count, const QString& caption) override
+    {
+        events << QStringLiteral("show ") + progressText(number, count, caption);
+    }
+    void passDone(int position) override { events << QStringLiteral("done %1").arg(position); }
+    QString destination() const override { return folder; }
+    void processMessages() override
+    {
+        ++messageTurns;
+        if (onMessages)
+            onMessages(messageTurns);
+    }
+
+    bool stop = false;
+    QString folder = QStringLiteral("/media/stick/MUSIC");
+    int messageTurns = 0;
+    std::function<void(int turn)> onMessages;
+    QStringList events;
+};
+
+class Engine : public ::testing::Test {
+protected:
+    void add(const QString& caption, const QString& source)
+    {
+        const int row = rows.append(caption);
+        rows.addSubItem(row, QStringLiteral("1,000"));
+        rows.addSubItem(row, source);
+    }
+    void run(int transWait = 0)
+    {
+        TransferSeams seams;
+        seams.copy = [this](const QString& source, const QString& target) {
+            if (failCopy)
+                throw std::runtime_error("copy failed");
+            view.events << QStringLiteral("copy %1 -> %2").arg(source, target);
+            return true;
+        };
+        seams.wait = [this](int ms) { view.events << QStringLiteral("wait %1").arg(ms); };
+        seams.sync = [this](const QString& folder) { synced << folder; };
+        TransferEngine(rows, view, seams).run(transWait);
+    }
+    TrackRows rows;
+    RecordingView view;
+    QStringList synced;
+    bool failCopy = false;
+};
+
+TEST_F(Engine, EachRowInListOrderWithItsProgressAndWait)
+{
+    add(QStringLiteral("b.mp3"), QStringLiteral("/music/b.mp3"));
+    add(QStringLiteral("a.mp3"), QStringLiteral("/music/a.mp3"));
+    run(250);
+    const QStringList expected = {
+        QStringLiteral("show (1/2) b.mp3"), QStringLiteral("copy /music/b.mp3 -> /media/stick/MUSIC/b.mp3"),
+        QStringLiteral("done 1"),           QStringLiteral("wait 250"),
+        QStringLiteral("show (2/2) a.mp3"), QStringLiteral("copy /music/a.mp3 -> /media/stick/MUSIC/a.mp3"),
+        QStringLiteral("done 2"),           QStringLiteral("wait 250"),
+    };
+    EXPECT_EQ(view.events, expected);
+    EXPECT_EQ(view.messageTurns, 4) << "messages are processed twice per file";
+    EXPECT_EQ(synced, QStringList{QStringLiteral("/media/stick/MUSIC")});
+}
+
+TEST_F(Engine, TheWaitStaysWithinTheOptionsRange)
+{
+    const std::pair<int, int> cases[] = {{0, 0}, {100, 100}, {10000, 10000}, {20000, 10000}, {-5, 0}, {INT_MIN, 0}};
+    for (const auto& [setting, used] : cases)
+        EXPECT_EQ(transferWaitMs(setting), used) << setting;
+}
+
+TEST_F(Engine, RowsAreCountedAfreshAtEachPass)
+{
+    for (const char* name : {"1.mp3", "2.mp3", "3.mp3"})
+        add(QString::fromLatin1(name), QStringLiteral("/m/") + QString::fromLatin1(name));
+    // While the first file's pass processes messages, the user adds a row, then removes two.
+    view.onMessages = [this](int turn) {
+        if (turn == 1)
+            add(QStringLiteral("4.mp3"), QStringLiteral("/m/4.mp3"));
+        if (turn == 3) {
+            rows.remove(3);
+            rows.remove(2);
+        }
+    };
+    run();
+    EXPECT_EQ(view.events.filter(QStringLiteral("show")),
+              (QStringList{QStringLiteral("show (1/3) 1.mp3"), QStringLiteral("show (2/4) 2.mp3")}));
+    EXPECT_EQ(view.events.filter(QStringLiteral("copy")).size(), 2);
+}
+
+TEST_F(Engine, ARowRemovedJustBeforeItsCopyEndsTheRun)
+{
+    add(QStringLiteral("1.mp3"), QStringLiteral("/m/1.mp3"));
+    add(QStringLiteral("2.mp3"), QStringLiteral("/m/2.mp3"));
+    view.onMessages = [this](int turn) {
+        if (turn == 3)
+            rows.remove(1);
+    };
+    run();
+    EXPECT_EQ(view.events.filter(QStringLiteral("copy")).size(), 1);
+    EXPECT_EQ(view.events.last(), QStringLiteral("show (2/2) 2.mp3"));
+}
+
+TEST_F(Engine, TheDestinationIsReadAtEachCopy)
+{
+    add(QStringLiteral("1.mp3"), QStringLiteral("/m/1.mp3"));
+    add(QStringLiteral("2.mp3"), QStringLiteral("/m/2.mp3"));
+    view.onMessages = [this](int turn) {
+        if (turn == 2)
+            view.folder = QStringLiteral("/media/card/");
+    };
+    run();
+    EXPECT_EQ(view.events.filter(QStringLiteral("copy")),
+              (QStringList{QStringLiteral("copy /m/1.mp3 -> /media/stick/MUSIC/1.mp3"),
+                           QStringLiteral("copy /m/2.mp3 -> /media/card/2.mp3")}));
+    EXPECT_EQ(synced, (QStringList{QStringLiteral("/media/card/"), QStringLiteral("/media/stick/MUSIC")}))
+        << "every folder written to is flushed";
+}
+
+TEST_F(Engine, ACaptionThatIsNoPlainFileNameFailsItsPass)
+{
+    const char* unsafe[] = {"../escape.mp3", "sub/x.mp3", "..", ".", ""};
+    for (const char* caption : unsafe)
+        add(QString::fromUtf8(caption), QStringLiteral("/m/x.mp3"));
+    add(QStringLiteral("ok.mp3"), QStringLiteral("/m/ok.mp3"));
+    run(7);
+    EXPECT_EQ(view.events.filter(QStringLiteral("copy")),
+              QStringList{QStringLiteral("copy /m/ok.mp3 -> /media/stick/MUSIC/ok.mp3")});
+    EXPECT_EQ(view.events.filter(QStringLiteral("done")).size(), 6) << "the bar still advances";
+    EXPECT_EQ(view.events.filter(QStringLiteral("wait 7")).size(), 6) << "and the wait still follows";
+}
+
+TEST_F(Engine, StopIsSeenAtTheTopOfTheNextPass)
+{
+    for (const char* name : {"1.mp3", "2.mp3", "3.mp3"})
+        add(QString::fromLatin1(name), QStringLiteral("/m/") + QString::fromLatin1(name));
+    // The click arrives while the second pass processes messages before its copy.
+    view.onMessages = [this](int turn) {
+        if (turn == 3)
+            view.stop = true;
+    };
+    run();
+    EXPECT_EQ(view.events.filter(QStringLiteral("copy")).size(), 2) << "that copy still happens";
+    EXPECT_EQ(view.events.filter(QStringLiteral("wait")).size(), 2);
+    EXPECT_EQ(synced.size(), 1);
+
+    view.events.clear();
+    synced.clear();
+    view.stop = true;
+    run();
+    EXPECT_TRUE(view.events.isEmpty()) << "a stop already set ends the run before the first file";
+    EXPECT_TRUE(synced.isEmpty());
+}
+
+TEST_F(Engine, TheFlushRunsWhenTheRunEndsByAnError)
+{
+    add(QStringLiteral("1.mp3"), QStringLiteral("/m/1.mp3"));
+    add(QStringLiteral("2.mp3"), QStringLiteral("/m/2.mp3"));
+    view.onMessages = [this](int turn) { failCopy = turn == 3; };
+    EXPECT_THROW(run(), std::runtime_error);
+    EXPECT_EQ(synced, QStringList{QStringLiteral("/media/stick/MUSIC")});
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+class TrackRows;
+
+// What a transfer shows and asks while it runs: the progress dialog and the destination field,
+// seen through the few things the run needs of them.
+class TransferView {
+public:
+    virtual ~TransferView();
+    // The stop button has been pressed.
+    virtual bool stopRequested() const = 0;
+    // Pass number of count begins on the row captioned caption: show the dialog with the progress text.
+    virtual void showPass(int number, int count, const QString& caption) = 0;
+    // The pass has ended, its copy done or failed: the bar stands at position.
+    virtual void passDone(int position) = 0;
+    // The destination folder as the field holds it now.
+    virtual QString destination() const = 0;
+    // Handles what is waiting in the queue: repaints, a click on the stop button, other commands.
+    virtual void processMessages() = 0;
+};
+
+// What the run does to the medium and the clock, replaceable by tests.
+struct TransferSeams {
+    // Copies source to target without overwriting; false when nothing was copied.
+    std::function<bool(const QString& source, const QString& target)> copy;
+    // Waits ms milliseconds after a file.
+    std::function<void(int ms)> wait;
+    // Flushes the file system that holds folder to its medium.
+    std::function<void(const QString& folder)> sync;
+};
+
+// "(%d/%d) %s": the pass number, the rows at that moment and the row's caption.
+QString progressText(int number, int count, const QString& caption);
+
+// The wait after each file, brought into the range the options dialog allows: a hand-edited
+// settings file may hold any number, and a negative one would wait practically for ever.
+int transferWaitMs(int transWait);
+
+// One transfer: every row copied to the destination folder, one at a time, in list order. The
+// rows are counted afresh at each pass and the destination and the row are read at the moment of
+// their copy, since the window takes commands while the run processes messages. A row whose
+// caption is no plain file name would put its copy outside the folder; that pass fails like any
+// failed copy. Every folder written to is flushed on every way out of the run.
+class TransferEngine {
+public:
+    TransferEngine(const TrackRows& rows, TransferView& view, TransferSeams seams);
+    void run(int transWait);
+
+private:
+    const TrackRows& m_rows;
+    TransferView& m_view;
+    TransferSeams m_seams;
+};
