@@ -34,7 +34,7 @@ struct Command {
     const char* name;
     const char* caption; // nullptr: a separator
     const char* hint = nullptr;
-    int image = -1;      // index of the picture; -1: none
+    int image = -1;            // index of the picture; -1: none
     Handler handler = nullptr; // nullptr: the command is shown disabled
     Twin toolButton = {};
     SpeedButton speedButton = {};
@@ -196,8 +196,8 @@ void TForm1::buildCommands()
     ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
     for (const ToolBarSlot& slot : kToolBar) {
         const Command* command = slot.separator ? nullptr : commandWithToolButton(slot.name);
-        QAction* action = command ? ToolBar1->addAction(commandImage(command->image), QString())
-                                  : ToolBar1->addSeparator();
+        QAction* action =
+            command ? ToolBar1->addAction(commandImage(command->image), QString()) : ToolBar1->addSeparator();
         action->setObjectName(QString::fromUtf8(slot.name));
         if (!command)
             continue;
@@ -230,7 +230,8 @@ void TForm1::buildSpeedButtons(QWidget* panel)
             button->setStatusTip(button->toolTip());
             if (command.handler) {
                 const Handler handler = command.handler;
-                platform::ui::connectGuarded(button, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
+                platform::ui::connectGuarded(button, &QToolButton::clicked, this,
+                                             [this, handler] { (this->*handler)(); });
             } else {
                 button->setEnabled(false);
             }

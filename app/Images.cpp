@@ -5,8 +5,9 @@
 namespace {
 
 const std::array<const char*, 15> kCommandImages = {
-    "clear-list", "open-list", "save-list", "add-mp3", "move-up", "move-down", "remove-mp3", "transfer",
-    "play", "play-all", "manual", "check-destination", "open-destination", "options", "print",
+    "clear-list", "open-list",         "save-list",        "add-mp3", "move-up",
+    "move-down",  "remove-mp3",        "transfer",         "play",    "play-all",
+    "manual",     "check-destination", "open-destination", "options", "print",
 };
 
 QString iconPath(const char* name)

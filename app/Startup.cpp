@@ -1,8 +1,9 @@
 #include "app/Startup.h"
 
+#include "app/Unit1.h"
+
 #include <QApplication>
 
-#include "app/Unit1.h"
 #include "platform/Application.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Fonts.h"

@@ -1,14 +1,17 @@
 // Adding a long list through the drop path, against a plain loop doing only what must be done for
 // each file (stat, open, read the last 128 bytes, close), on the same files in the same run.
 //   bench_add_files [N ...]      (default: 10000 20000)
+#include "app/Unit1.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -20,7 +23,6 @@
 
 #include "BenchSupport.h"
 #include "app/Startup.h"
-#include "app/Unit1.h"
 #include "support/Fixtures.h"
 #include "tracklist/TrackRows.h"
 

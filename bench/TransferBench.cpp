@@ -2,6 +2,8 @@
 //   bench_transfer [FOLDER [FILES [MIB]]]
 // FOLDER is where sources and targets go (default: a temporary folder on the local disk); FILES
 // files of MIB MiB each (default 200 × 5).
+#include "app/Unit1.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,7 +18,6 @@
 
 #include "BenchSupport.h"
 #include "app/Startup.h"
-#include "app/Unit1.h"
 #include "tracklist/TrackRows.h"
 
 namespace {
@@ -105,7 +106,7 @@ int main(int argc, char** argv)
     destroyWindows();
     const double t = median(transfer);
     const double c = median(cp);
-    std::printf("%d files × %d MiB into %s: transfer %.2f s, cp + sync -f %.2f s, ratio %.2f (target <= 1.15)\n",
-                files, mib, qPrintable(base), t, c, t / c);
+    std::printf("%d files × %d MiB into %s: transfer %.2f s, cp + sync -f %.2f s, ratio %.2f (target <= 1.15)\n", files,
+                mib, qPrintable(base), t, c, t / c);
     return 0;
 }

@@ -4,13 +4,11 @@
 
 namespace platform {
 
-Exception::Exception(QString message)
-    : m_message(std::move(message)), m_utf8(m_message.toUtf8())
+Exception::Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8())
 {
 }
 
-FileOpenError::FileOpenError(const QString& path)
-    : Exception(QStringLiteral("ファイル %1 は開けません").arg(path))
+FileOpenError::FileOpenError(const QString& path) : Exception(QStringLiteral("ファイル %1 は開けません").arg(path))
 {
 }
 
@@ -19,13 +17,11 @@ FileCreateError::FileCreateError(const QString& path)
 {
 }
 
-WriteError::WriteError(const QString& path)
-    : Exception(QStringLiteral("%1 に書き込めません").arg(path))
+WriteError::WriteError(const QString& path) : Exception(QStringLiteral("%1 に書き込めません").arg(path))
 {
 }
 
-ConvertError::ConvertError(const QString& text)
-    : Exception(QStringLiteral("'%1' は整数ではありません").arg(text))
+ConvertError::ConvertError(const QString& text) : Exception(QStringLiteral("'%1' は整数ではありません").arg(text))
 {
 }
 

@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "platform/ProgramFolder.h"
-#include "printing/PrintSettings.h"
 #include "platform/fs/IniFile.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Colors.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/SpinEdit.h"
+#include "printing/PrintSettings.h"
 
 TOKBottomDlg* OKBottomDlg = nullptr;
 
@@ -41,7 +41,9 @@ QPushButton* placeButton(QWidget* parent, const char* name, const QString& text,
 
 } // namespace
 
-ColorSwatch::ColorSwatch(QWidget* parent) : QWidget(parent) {}
+ColorSwatch::ColorSwatch(QWidget* parent) : QWidget(parent)
+{
+}
 
 void ColorSwatch::setColor(int value)
 {

@@ -61,8 +61,8 @@ public:
     void setSettings(const PrintSettings& settings);
 
 private:
-    QGroupBox* buildGroup(const char* name, const QString& caption, int top, QLineEdit*& nameEdit,
-                          ColorSwatch*& swatch, QLineEdit*& sizeEdit, QPushButton*& change, int firstLabel);
+    QGroupBox* buildGroup(const char* name, const QString& caption, int top, QLineEdit*& nameEdit, ColorSwatch*& swatch,
+                          QLineEdit*& sizeEdit, QPushButton*& change, int firstLabel);
     void changeFont(QLineEdit* nameEdit, ColorSwatch* swatch, QLineEdit* sizeEdit);
 
     QFont m_fontDialogFont;

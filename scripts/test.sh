@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once with warnings as errors, once with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Sets up, builds and runs every test, in the two configurations that matter: what the start
+# command ships (RelWithDebInfo, warnings as errors), and a Debug build with AddressSanitizer,
+# UndefinedBehaviorSanitizer and leak checks. First of all, the style check.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
+
+echo "== format =="
+cd "$root"
+if git rev-parse --git-dir >/dev/null 2>&1; then
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+else
+  find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
+fi
 
 run_config() {
   local name="$1"; shift
@@ -16,5 +25,5 @@ run_config() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-run_config werror -DCMAKE_BUILD_TYPE=Debug -DNORVA_WERROR=ON
+run_config release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVA_WERROR=ON
 run_config sanitize -DCMAKE_BUILD_TYPE=Debug -DNORVA_WERROR=ON -DNORVA_SANITIZE=ON

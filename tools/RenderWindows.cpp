@@ -1,14 +1,15 @@
 // Renders the program's windows offscreen to PNG files, so that anyone can look at them without a
 // display: norva_render OUTPUT_FOLDER
+#include "app/Unit1.h"
+
 #include <QApplication>
-#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include "app/Startup.h"
-#include "app/Unit1.h"
 #include "platform/text/Codec.h"
 #include "platform/ui/WaitLoop.h"
 #include "printing/UPrint.h"

@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-#include "platform/Rgb.h"
 #include <QString>
+
+#include "platform/Rgb.h"
 
 // "MP3ファイル数：%d　サイズ合計：%s byte"
 QString totalsLine(int rows, std::int64_t totalBytes);

@@ -12,12 +12,12 @@
 #include "platform/fs/FileInfo.h"
 #include "platform/fs/PathParts.h"
 #include "platform/text/Codec.h"
+#include "platform/text/SizeText.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/ProgressMeter.h"
 #include "platform/ui/Shell.h"
 #include "tracklist/Mp3Tag.h"
-#include "platform/text/SizeText.h"
 #include "tracklist/Totals.h"
 #include "tracklist/TrackRows.h"
 
@@ -61,7 +61,8 @@ void TForm1::requestPanelLayout()
     if (m_panelLayoutPending)
         return;
     m_panelLayoutPending = true;
-    QMetaObject::invokeMethod(this, [this] { layoutPanels(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { layoutPanels(); }, Qt::QueuedConnection);
 }
 
 void TForm1::layoutPanels()
@@ -160,7 +161,8 @@ void TForm1::MP31Click()
 bool TForm1::ListView1KeyDown(int key, Qt::KeyboardModifiers shift)
 {
     bool consumed = false;
-    if (m_transferActive && (key == Qt::Key_Delete || ((key == Qt::Key_Up || key == Qt::Key_Down) && (shift & Qt::AltModifier))))
+    if (m_transferActive
+        && (key == Qt::Key_Delete || ((key == Qt::Key_Up || key == Qt::Key_Down) && (shift & Qt::AltModifier))))
         return true;
     if (key == Qt::Key_Delete)
         D1Click();

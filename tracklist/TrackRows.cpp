@@ -11,7 +11,9 @@ const char* const kHeaders[TrackRows::kColumns] = {
 
 } // namespace
 
-TrackRows::TrackRows(QObject* parent) : QAbstractTableModel(parent) {}
+TrackRows::TrackRows(QObject* parent) : QAbstractTableModel(parent)
+{
+}
 
 int TrackRows::rowCount(const QModelIndex& parent) const
 {

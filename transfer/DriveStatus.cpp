@@ -23,13 +23,20 @@ DriveStatus driveStatusOf(const QString& destination, const std::vector<platform
 QString driveKindText(DriveType type)
 {
     switch (type) {
-    case DriveType::Unknown: return QStringLiteral("Unknown");
-    case DriveType::NoRootDir: return QStringLiteral("存在しない");
-    case DriveType::Removable: return QStringLiteral("リムーバブルディスク");
-    case DriveType::Fixed: return QStringLiteral("ハードディスク");
-    case DriveType::Remote: return QStringLiteral("ネットワークドライブ");
-    case DriveType::CdRom: return QStringLiteral("ＣＤ－ＲＯＭ");
-    case DriveType::RamDisk: return QStringLiteral("ＲＡＭディスク");
+    case DriveType::Unknown:
+        return QStringLiteral("Unknown");
+    case DriveType::NoRootDir:
+        return QStringLiteral("存在しない");
+    case DriveType::Removable:
+        return QStringLiteral("リムーバブルディスク");
+    case DriveType::Fixed:
+        return QStringLiteral("ハードディスク");
+    case DriveType::Remote:
+        return QStringLiteral("ネットワークドライブ");
+    case DriveType::CdRom:
+        return QStringLiteral("ＣＤ－ＲＯＭ");
+    case DriveType::RamDisk:
+        return QStringLiteral("ＲＡＭディスク");
     }
     return QStringLiteral("Unknown");
 }
@@ -37,13 +44,17 @@ QString driveKindText(DriveType type)
 platform::Rgb driveKindColor(DriveType type)
 {
     switch (type) {
-    case DriveType::Removable: return platform::rgb(0, 128, 0);
-    case DriveType::Fixed: return platform::rgb(170, 136, 0);
+    case DriveType::Removable:
+        return platform::rgb(0, 128, 0);
+    case DriveType::Fixed:
+        return platform::rgb(170, 136, 0);
     case DriveType::Remote:
-    case DriveType::RamDisk: return platform::rgb(255, 255, 0);
+    case DriveType::RamDisk:
+        return platform::rgb(255, 255, 0);
     case DriveType::Unknown:
     case DriveType::NoRootDir:
-    case DriveType::CdRom: return platform::rgb(255, 0, 0);
+    case DriveType::CdRom:
+        return platform::rgb(255, 0, 0);
     }
     return platform::rgb(255, 0, 0);
 }
@@ -51,7 +62,7 @@ platform::Rgb driveKindColor(DriveType type)
 QString driveStatusCaption(const DriveStatus& status)
 {
     return QStringLiteral("種類：") + driveKindText(status.type) + QStringLiteral("  空き容量：")
-        + platform::text::sizeText(status.freeBytes) + QStringLiteral(" byte");
+           + platform::text::sizeText(status.freeBytes) + QStringLiteral(" byte");
 }
 
 int capacityMaximumKiB(std::int64_t freeBytes)

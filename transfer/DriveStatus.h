@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-
 #include <QString>
 
 #include "platform/Rgb.h"

@@ -75,8 +75,7 @@ private:
 
 TransferSeams defaultTransferSeams()
 {
-    return {platform::fs::copyWithoutOverwrite, platform::ui::sleepExcludingUserInput,
-            platform::fs::syncFileSystem};
+    return {platform::fs::copyWithoutOverwrite, platform::ui::sleepExcludingUserInput, platform::fs::syncFileSystem};
 }
 
 void TForm1::T2Click()

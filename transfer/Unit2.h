@@ -10,7 +10,7 @@ class QPushButton;
 namespace platform::ui {
 class CopyAnimation;
 class ProgressMeter;
-}
+} // namespace platform::ui
 
 // The transfer progress dialog: which file is being copied, a bar of files done, the copy
 // animation and the stop button. Modeless and always on top; closing it only hides it.

@@ -1,8 +1,9 @@
 #include "platform/fs/CopyFile.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <memory>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -39,9 +39,9 @@ public:
 
 private:
     struct Line {
-        QByteArray raw;        // without its line end
-        QByteArray ending;     // "\r\n", "\n", "\r" or empty for a last line without one
-        QString text;          // decoded: UTF-8 when valid, else CP932
+        QByteArray raw;    // without its line end
+        QByteArray ending; // "\r\n", "\n", "\r" or empty for a last line without one
+        QString text;      // decoded: UTF-8 when valid, else CP932
         bool utf8 = true;
     };
 

@@ -41,18 +41,22 @@ bool isUnder(const QString& path, const QString& mountPoint)
     if (mountPoint == QLatin1String("/"))
         return true;
     return path.startsWith(mountPoint)
-        && (path.size() == mountPoint.size() || path[mountPoint.size()] == QLatin1Char('/'));
+           && (path.size() == mountPoint.size() || path[mountPoint.size()] == QLatin1Char('/'));
 }
 
 const QSet<QString>& networkTypes()
 {
     static const QSet<QString> types = {
-        QStringLiteral("nfs"), QStringLiteral("nfs4"), QStringLiteral("cifs"), QStringLiteral("smb3"),
-        QStringLiteral("smbfs"), QStringLiteral("ncpfs"), QStringLiteral("9p"), QStringLiteral("afs"),
-        QStringLiteral("ceph"), QStringLiteral("coda"), QStringLiteral("lustre"), QStringLiteral("glusterfs"),
-        QStringLiteral("davfs"), QStringLiteral("fuse.sshfs"), QStringLiteral("sshfs"),
-        QStringLiteral("fuse.glusterfs"), QStringLiteral("fuse.davfs2"), QStringLiteral("fuse.rclone"),
-        QStringLiteral("fuse.s3fs"), QStringLiteral("fuse.gvfsd-fuse"),
+        QStringLiteral("nfs"),         QStringLiteral("nfs4"),
+        QStringLiteral("cifs"),        QStringLiteral("smb3"),
+        QStringLiteral("smbfs"),       QStringLiteral("ncpfs"),
+        QStringLiteral("9p"),          QStringLiteral("afs"),
+        QStringLiteral("ceph"),        QStringLiteral("coda"),
+        QStringLiteral("lustre"),      QStringLiteral("glusterfs"),
+        QStringLiteral("davfs"),       QStringLiteral("fuse.sshfs"),
+        QStringLiteral("sshfs"),       QStringLiteral("fuse.glusterfs"),
+        QStringLiteral("fuse.davfs2"), QStringLiteral("fuse.rclone"),
+        QStringLiteral("fuse.s3fs"),   QStringLiteral("fuse.gvfsd-fuse"),
     };
     return types;
 }

@@ -62,8 +62,8 @@ namespace platform::fs {
 
 bool isPlainFileName(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(kDelimiter) && !name.contains(QChar(0));
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(kDelimiter)
+           && !name.contains(QChar(0));
 }
 
 } // namespace platform::fs

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+
 #include <iconv.h>
 
 #include <QStringDecoder>
@@ -21,8 +22,7 @@ size_t unitLength(const char* p, size_t left, Unit unit)
 }
 
 // One iconv conversion, with a replacement for each input unit that cannot be converted.
-QByteArray convert(const char* to, const char* from, const QByteArray& in, const QByteArray& replacement,
-                   Unit unit)
+QByteArray convert(const char* to, const char* from, const QByteArray& in, const QByteArray& replacement, Unit unit)
 {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))

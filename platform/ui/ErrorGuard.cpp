@@ -1,7 +1,7 @@
 #include "platform/ui/ErrorGuard.h"
 
-#include "platform/Exception.h"
 #include "platform/Application.h"
+#include "platform/Exception.h"
 #include "platform/ui/DialogHost.h"
 
 namespace platform::ui {

@@ -6,10 +6,14 @@ namespace {
 QString captionOf(MsgDlgType type)
 {
     switch (type) {
-    case MsgDlgType::Error: return QStringLiteral("エラー");
-    case MsgDlgType::Confirmation: return QStringLiteral("確認");
-    case MsgDlgType::Warning: return QStringLiteral("警告");
-    case MsgDlgType::Information: return QStringLiteral("情報");
+    case MsgDlgType::Error:
+        return QStringLiteral("エラー");
+    case MsgDlgType::Confirmation:
+        return QStringLiteral("確認");
+    case MsgDlgType::Warning:
+        return QStringLiteral("警告");
+    case MsgDlgType::Information:
+        return QStringLiteral("情報");
     }
     return QString();
 }

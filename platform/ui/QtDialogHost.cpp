@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-
 namespace platform::ui {
 namespace {
 
@@ -50,11 +49,11 @@ QFileDialog* makeFileDialog(const FileDialogRequest& request)
 
 // The sixteen colours the Windows font dialog offers, in its order.
 const std::pair<QRgb, const char*> kFontColors[] = {
-    {qRgb(0, 0, 0), "黒"},         {qRgb(128, 0, 0), "栗色"},     {qRgb(0, 128, 0), "緑"},
+    {qRgb(0, 0, 0), "黒"},           {qRgb(128, 0, 0), "栗色"},     {qRgb(0, 128, 0), "緑"},
     {qRgb(128, 128, 0), "オリーブ"}, {qRgb(0, 0, 128), "濃紺"},     {qRgb(128, 0, 128), "紫"},
-    {qRgb(0, 128, 128), "青緑"},    {qRgb(128, 128, 128), "灰色"}, {qRgb(192, 192, 192), "銀"},
-    {qRgb(255, 0, 0), "赤"},        {qRgb(0, 255, 0), "黄緑"},     {qRgb(255, 255, 0), "黄"},
-    {qRgb(0, 0, 255), "青"},        {qRgb(255, 0, 255), "赤紫"},   {qRgb(0, 255, 255), "水色"},
+    {qRgb(0, 128, 128), "青緑"},     {qRgb(128, 128, 128), "灰色"}, {qRgb(192, 192, 192), "銀"},
+    {qRgb(255, 0, 0), "赤"},         {qRgb(0, 255, 0), "黄緑"},     {qRgb(255, 255, 0), "黄"},
+    {qRgb(0, 0, 255), "青"},         {qRgb(255, 0, 255), "赤紫"},   {qRgb(0, 255, 255), "水色"},
     {qRgb(255, 255, 255), "白"},
 };
 
@@ -79,10 +78,18 @@ int QtDialogHost::message(const MessageRequest& request)
     box.setWindowTitle(request.caption);
     box.setText(request.text);
     switch (request.type) {
-    case MsgDlgType::Error: box.setIcon(QMessageBox::Critical); break;
-    case MsgDlgType::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MsgDlgType::Confirmation: box.setIcon(QMessageBox::Question); break;
-    case MsgDlgType::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgDlgType::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgDlgType::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgDlgType::Confirmation:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgDlgType::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
     }
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;

@@ -137,7 +137,7 @@ TEST_F(MainWindow, HintsGoToTheStatusBarAndReplaceTheDropCount)
 TEST_F(MainWindow, ExitAndTheCloseBoxBothSaveTheSettings)
 {
     start();
-    form->findChild<QAction*>(QStringLiteral("X1"))->trigger();
+    trigger("X1");
     ASSERT_TRUE(QFile::exists(home->settingsFile()));
     QFile::remove(home->settingsFile());
     EXPECT_TRUE(form->close());

@@ -14,7 +14,10 @@ namespace {
 
 class Settings : public WindowTest {
 protected:
-    void writeSettings(const QByteArray& bytes) { fixtures::writeFile(home->path(), QStringLiteral("norva.ini"), bytes); }
+    void writeSettings(const QByteArray& bytes)
+    {
+        fixtures::writeFile(home->path(), QStringLiteral("norva.ini"), bytes);
+    }
 };
 
 TEST_F(Settings, FirstStartUsesTheDefaultsAndTheFirstCloseWritesTwentyKeysInOrder)
@@ -34,23 +37,27 @@ TEST_F(Settings, FirstStartUsesTheDefaultsAndTheFirstCloseWritesTwentyKeysInOrde
     form->move(10, 20);
     form->resize(800, 600);
     ASSERT_TRUE(form->close());
-    const QByteArray expected = QStringLiteral(
-        "[Form]\r\nTop=20\r\nLeft=10\r\nWidth=800\r\nHeight=600\r\n"
-        "[Option]\r\nMP3Folder=\r\nTransDrive=\r\nisUseMP3Folder=1\r\nisSaveLastTransDrive=1\r\nTransWait=100\r\n"
-        "ToolName=\r\nToolPath=\r\nToolOpt=\r\nisAutoTool=0\r\n"
-        "[Printer]\r\nTitleFont=ＭＳ 明朝\r\nTitleSize=12\r\nTitleColor=16711935\r\nListFont=ＭＳ 明朝\r\n"
-        "ListSize=9\r\nListColor=0\r\nmargin=0\r\n").toUtf8();
+    const QByteArray expected =
+        QStringLiteral(
+            "[Form]\r\nTop=20\r\nLeft=10\r\nWidth=800\r\nHeight=600\r\n"
+            "[Option]\r\nMP3Folder=\r\nTransDrive=\r\nisUseMP3Folder=1\r\nisSaveLastTransDrive=1\r\nTransWait=100\r\n"
+            "ToolName=\r\nToolPath=\r\nToolOpt=\r\nisAutoTool=0\r\n"
+            "[Printer]\r\nTitleFont=ＭＳ 明朝\r\nTitleSize=12\r\nTitleColor=16711935\r\nListFont=ＭＳ 明朝\r\n"
+            "ListSize=9\r\nListColor=0\r\nmargin=0\r\n")
+            .toUtf8();
     EXPECT_EQ(fixtures::readFile(home->settingsFile()), expected);
 }
 
 TEST_F(Settings, ValuesAreReadByTheProfileRules)
 {
     fixtures::writeFile(music.path(), QStringLiteral("tool"), "#!/bin/sh\n");
-    writeSettings(QStringLiteral(
-        "[form]\r\ntop=30\r\nLeft=40\r\nWidth=700\r\nHeight=500\r\n"
-        "[OPTION]\r\nMP3Folder=/music\r\nTransDrive=\"/media/card\"\r\nisUseMP3Folder=yes\r\n"
-        "isSaveLastTransDrive=0\r\nTransWait=$1F4\r\nToolName=Sync\r\nToolPath=%1/tool\r\nToolOpt=-v\r\nisAutoTool=7\r\n"
-        "[Printer]\r\nTitleColor=0xFF00FF\r\nmargin=150\r\nTitleSize=big\r\n").arg(music.path()).toUtf8());
+    writeSettings(QStringLiteral("[form]\r\ntop=30\r\nLeft=40\r\nWidth=700\r\nHeight=500\r\n"
+                                 "[OPTION]\r\nMP3Folder=/music\r\nTransDrive=\"/media/card\"\r\nisUseMP3Folder=yes\r\n"
+                                 "isSaveLastTransDrive=0\r\nTransWait=$1F4\r\nToolName=Sync\r\nToolPath=%1/"
+                                 "tool\r\nToolOpt=-v\r\nisAutoTool=7\r\n"
+                                 "[Printer]\r\nTitleColor=0xFF00FF\r\nmargin=150\r\nTitleSize=big\r\n")
+                      .arg(music.path())
+                      .toUtf8());
     start();
     EXPECT_EQ(form->pos(), QPoint(40, 30));
     EXPECT_EQ(form->size(), QSize(700, 500));
@@ -92,8 +99,10 @@ TEST_F(Settings, ATypedDestinationIsNotSavedAndOtherContentSurvives)
     form->Edit1->setText(QStringLiteral("/typed/elsewhere"));
     ASSERT_TRUE(form->close());
     const platform::fs::IniFile ini(home->settingsFile());
-    EXPECT_EQ(ini.readString(QStringLiteral("Option"), QStringLiteral("TransDrive"), QString()), QStringLiteral("/old"));
-    EXPECT_TRUE(fixtures::readFile(home->settingsFile()).startsWith("; keep this\r\n[Mine]\r\na=b\r\n\r\n[Option]\r\nTransDrive=/old\r\n"));
+    EXPECT_EQ(ini.readString(QStringLiteral("Option"), QStringLiteral("TransDrive"), QString()),
+              QStringLiteral("/old"));
+    EXPECT_TRUE(fixtures::readFile(home->settingsFile())
+                    .startsWith("; keep this\r\n[Mine]\r\na=b\r\n\r\n[Option]\r\nTransDrive=/old\r\n"));
 }
 
 TEST_F(Settings, AReadOnlySettingsFileKeepsTheWindowOpen)

@@ -32,7 +32,9 @@ protected:
         QStringList missing;
         for (const char* tool : {"mkfs.vfat", "fusefat", "fusermount", "mdir", "mcopy"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()
-                && QStandardPaths::findExecutable(QString::fromLatin1(tool), {QStringLiteral("/sbin"), QStringLiteral("/usr/sbin")}).isEmpty())
+                && QStandardPaths::findExecutable(QString::fromLatin1(tool),
+                                                  {QStringLiteral("/sbin"), QStringLiteral("/usr/sbin")})
+                       .isEmpty())
                 missing << QString::fromLatin1(tool);
         }
         if (!QFile::exists(QStringLiteral("/dev/fuse")))
@@ -60,7 +62,8 @@ protected:
         mountPoint = work.path() + QStringLiteral("/mnt");
         QDir().mkpath(mountPoint);
         const QStringList args = kib >= 33000 ? QStringList{QStringLiteral("-F"), QStringLiteral("32")} : QStringList{};
-        ASSERT_TRUE(run(QStringLiteral("mkfs.vfat"), args + QStringList{QStringLiteral("-C"), image, QString::number(kib)}));
+        ASSERT_TRUE(
+            run(QStringLiteral("mkfs.vfat"), args + QStringList{QStringLiteral("-C"), image, QString::number(kib)}));
     }
 
     void mount()
@@ -87,7 +90,8 @@ protected:
     QStringList entries(const QString& folder)
     {
         QByteArray out;
-        EXPECT_TRUE(run(QStringLiteral("mdir"), {QStringLiteral("-b"), QStringLiteral("-i"), image, QStringLiteral("::/") + folder}, &out));
+        EXPECT_TRUE(run(QStringLiteral("mdir"),
+                        {QStringLiteral("-b"), QStringLiteral("-i"), image, QStringLiteral("::/") + folder}, &out));
         QStringList names;
         for (const QByteArray& line : out.split('\n')) {
             const QString path = QString::fromUtf8(line).trimmed();
@@ -101,7 +105,8 @@ protected:
     {
         const QString copy = work.path() + QStringLiteral("/readback");
         QFile::remove(copy);
-        EXPECT_TRUE(run(QStringLiteral("mcopy"), {QStringLiteral("-n"), QStringLiteral("-i"), image, QStringLiteral("::/") + path, copy}));
+        EXPECT_TRUE(run(QStringLiteral("mcopy"),
+                        {QStringLiteral("-n"), QStringLiteral("-i"), image, QStringLiteral("::/") + path, copy}));
         return fixtures::readFile(copy);
     }
 
@@ -134,13 +139,14 @@ TEST_F(FatMedium, FilesStandOnTheMediumInTheListsOrder)
     for (const QString& name : listed)
         form->AddFile(music.path() + QLatin1Char('/') + name);
     form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
-    form->T2Click();
+    trigger("T2");
     unmount();
     ASSERT_FALSE(mounted);
 
     EXPECT_EQ(entries(QStringLiteral("MUSIC")), listed);
     for (const QString& name : listed)
-        EXPECT_EQ(contentOnMedium(QStringLiteral("MUSIC/") + name), fixtures::readFile(music.path() + QLatin1Char('/') + name))
+        EXPECT_EQ(contentOnMedium(QStringLiteral("MUSIC/") + name),
+                  fixtures::readFile(music.path() + QLatin1Char('/') + name))
             << name.toStdString();
 }
 
@@ -154,7 +160,7 @@ TEST_F(FatMedium, AFileThatDoesNotFitIsGoneAndTheEarlierOnesAreIntact)
         form->AddFile(song(listed[i], 200000));
     form->AddFile(song(listed[3], 700000));
     form->Edit1->setText(mountPoint);
-    form->T2Click();
+    trigger("T2");
     unmount();
     ASSERT_FALSE(mounted);
 

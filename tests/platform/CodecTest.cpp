@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/text/Codec.h"
+
+#include <gtest/gtest.h>
 
 using namespace platform::text;
 

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "platform/fs/CopyFile.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "platform/fs/CopyFile.h"
 #include "support/Fixtures.h"
 
 using platform::fs::copyWithoutOverwrite;
@@ -34,8 +34,10 @@ TEST(CopyFile, AcrossFileSystemsTheReadWriteLoopTakesOver)
 {
     QTemporaryDir dir;
     const QString source = fixtures::writeFile(dir.path(), QStringLiteral("s.mp3"), QByteArray(100000, 'q'));
-    struct stat a {}, b {};
-    if (::stat("/dev/shm", &b) != 0 || ::stat(QFile::encodeName(dir.path()).constData(), &a) != 0 || a.st_dev == b.st_dev)
+    struct stat a {
+    }, b{};
+    if (::stat("/dev/shm", &b) != 0 || ::stat(QFile::encodeName(dir.path()).constData(), &a) != 0
+        || a.st_dev == b.st_dev)
         GTEST_SKIP() << "no second file system at /dev/shm";
     QTemporaryDir shm(QStringLiteral("/dev/shm/norva-XXXXXX"));
     ASSERT_TRUE(shm.isValid());
@@ -52,7 +54,8 @@ TEST(CopyFile, FailuresLeaveNothingBehindAndTouchNothing)
     EXPECT_FALSE(copyWithoutOverwrite(source, existing));
     EXPECT_EQ(fixtures::readFile(existing), QByteArray("old"));
 
-    EXPECT_FALSE(copyWithoutOverwrite(dir.path() + QStringLiteral("/missing.mp3"), dir.path() + QStringLiteral("/t1.mp3")));
+    EXPECT_FALSE(
+        copyWithoutOverwrite(dir.path() + QStringLiteral("/missing.mp3"), dir.path() + QStringLiteral("/t1.mp3")));
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/t1.mp3")));
 
     EXPECT_FALSE(copyWithoutOverwrite(dir.path(), dir.path() + QStringLiteral("/t2.mp3")));

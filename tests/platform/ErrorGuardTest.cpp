@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "platform/ui/ErrorGuard.h"
 
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "platform/Exception.h"
-#include "platform/ui/ErrorGuard.h"
 #include "platform/ui/MessageDlg.h"
 #include "support/ScriptedDialogHost.h"
 

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "platform/fs/IniFile.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/Exception.h"
-#include "platform/fs/IniFile.h"
 #include "support/Fixtures.h"
 
 using platform::fs::IniFile;
@@ -21,26 +21,25 @@ protected:
 
 TEST_F(Ini, ReadingFollowsTheProfileRules)
 {
-    const QString path = write(
-        "; comment\r\n"
-        "[option]\r\n"
-        "transwait = 0x1F4 \r\n"
-        "Dollar=$1F4\r\n"
-        "Unit=500ms\r\n"
-        "Quoted=\"  spaced value \"\r\n"
-        "Single='x'\r\n"
-        "Half=\"open\r\n"
-        "Word=yes\r\n"
-        "Zero=0\r\n"
-        "Seven=7\r\n"
-        "Negative=-1\r\n"
-        "Empty=\r\n"
-        "Dup=first\r\n"
-        "Dup=second\r\n"
-        "[Other]\r\n"
-        "Key=other\r\n"
-        "[OPTION]\r\n"
-        "Late=ignored\r\n");
+    const QString path = write("; comment\r\n"
+                               "[option]\r\n"
+                               "transwait = 0x1F4 \r\n"
+                               "Dollar=$1F4\r\n"
+                               "Unit=500ms\r\n"
+                               "Quoted=\"  spaced value \"\r\n"
+                               "Single='x'\r\n"
+                               "Half=\"open\r\n"
+                               "Word=yes\r\n"
+                               "Zero=0\r\n"
+                               "Seven=7\r\n"
+                               "Negative=-1\r\n"
+                               "Empty=\r\n"
+                               "Dup=first\r\n"
+                               "Dup=second\r\n"
+                               "[Other]\r\n"
+                               "Key=other\r\n"
+                               "[OPTION]\r\n"
+                               "Late=ignored\r\n");
     const IniFile ini(path);
     const QString s = QStringLiteral("Option");
     EXPECT_EQ(ini.readInteger(s, QStringLiteral("TransWait"), 100), 500);
@@ -64,11 +63,13 @@ TEST_F(Ini, ReadingFollowsTheProfileRules)
 
 TEST_F(Ini, LongValuesAreCutTo2047BytesWithoutSplittingACharacter)
 {
-    const QString path = write("[A]\nAscii=" + QByteArray(2048, 'a') + "\nKana=" + QStringLiteral("あ").repeated(700).toUtf8() + "\n");
+    const QString path =
+        write("[A]\nAscii=" + QByteArray(2048, 'a') + "\nKana=" + QStringLiteral("あ").repeated(700).toUtf8() + "\n");
     const IniFile ini(path);
     EXPECT_EQ(ini.readString(QStringLiteral("A"), QStringLiteral("Ascii"), QString()), QString(2047, QLatin1Char('a')));
     // Three bytes each: 682 characters make 2046 bytes.
-    EXPECT_EQ(ini.readString(QStringLiteral("A"), QStringLiteral("Kana"), QString()), QStringLiteral("あ").repeated(682));
+    EXPECT_EQ(ini.readString(QStringLiteral("A"), QStringLiteral("Kana"), QString()),
+              QStringLiteral("あ").repeated(682));
 }
 
 TEST_F(Ini, Cp932FilesFromWindowsRead)
@@ -80,16 +81,15 @@ TEST_F(Ini, Cp932FilesFromWindowsRead)
 
 TEST_F(Ini, WritingKeepsEveryOtherByte)
 {
-    const QByteArray before =
-        "; my notes\r\n"
-        "[Form]\r\n"
-        "Top=5\r\n"
-        "\r\n"
-        "[Mine]\n"
-        "keep = me ; really\n"
-        "[Option]\r\n"
-        "TransWait=100\r\n"
-        "\r\n";
+    const QByteArray before = "; my notes\r\n"
+                              "[Form]\r\n"
+                              "Top=5\r\n"
+                              "\r\n"
+                              "[Mine]\n"
+                              "keep = me ; really\n"
+                              "[Option]\r\n"
+                              "TransWait=100\r\n"
+                              "\r\n";
     const QString path = write(before);
     IniFile ini(path);
     ini.writeInteger(QStringLiteral("form"), QStringLiteral("TOP"), 7);
@@ -97,20 +97,19 @@ TEST_F(Ini, WritingKeepsEveryOtherByte)
     ini.writeString(QStringLiteral("Option"), QStringLiteral("ToolOpt"), QStringLiteral("-a \"b c\""));
     ini.writeBool(QStringLiteral("Printer"), QStringLiteral("x"), true);
     ini.updateFile();
-    EXPECT_EQ(fixtures::readFile(path),
-              QByteArray("; my notes\r\n"
-                         "[Form]\r\n"
-                         "TOP=7\r\n"
-                         "Left=-3\r\n"
-                         "\r\n"
-                         "[Mine]\n"
-                         "keep = me ; really\n"
-                         "[Option]\r\n"
-                         "TransWait=100\r\n"
-                         "ToolOpt=-a \"b c\"\r\n"
-                         "\r\n"
-                         "[Printer]\r\n"
-                         "x=1\r\n"));
+    EXPECT_EQ(fixtures::readFile(path), QByteArray("; my notes\r\n"
+                                                   "[Form]\r\n"
+                                                   "TOP=7\r\n"
+                                                   "Left=-3\r\n"
+                                                   "\r\n"
+                                                   "[Mine]\n"
+                                                   "keep = me ; really\n"
+                                                   "[Option]\r\n"
+                                                   "TransWait=100\r\n"
+                                                   "ToolOpt=-a \"b c\"\r\n"
+                                                   "\r\n"
+                                                   "[Printer]\r\n"
+                                                   "x=1\r\n"));
 }
 
 TEST_F(Ini, AFreshFileAndAFileWithoutAFinalLineEnd)

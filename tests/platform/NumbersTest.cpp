@@ -1,7 +1,8 @@
+#include "platform/text/Numbers.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/Exception.h"
-#include "platform/text/Numbers.h"
 
 using namespace platform::text;
 

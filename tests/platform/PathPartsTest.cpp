@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/fs/PathParts.h"
+
+#include <gtest/gtest.h>
 
 using namespace platform::fs;
 
@@ -37,8 +37,10 @@ TEST(PathParts, TrailingDelimiterAndExtensionChange)
     EXPECT_EQ(includeTrailingPathDelimiter(QStringLiteral("/media/card")), QStringLiteral("/media/card/"));
     EXPECT_EQ(includeTrailingPathDelimiter(QStringLiteral("/media/card/")), QStringLiteral("/media/card/"));
     EXPECT_EQ(includeTrailingPathDelimiter(QString()), QStringLiteral("/"));
-    EXPECT_EQ(changeFileExt(QStringLiteral("/opt/norva/norva"), QStringLiteral(".ini")), QStringLiteral("/opt/norva/norva.ini"));
-    EXPECT_EQ(changeFileExt(QStringLiteral("/opt/a.b/norva.bin"), QStringLiteral(".m3u")), QStringLiteral("/opt/a.b/norva.m3u"));
+    EXPECT_EQ(changeFileExt(QStringLiteral("/opt/norva/norva"), QStringLiteral(".ini")),
+              QStringLiteral("/opt/norva/norva.ini"));
+    EXPECT_EQ(changeFileExt(QStringLiteral("/opt/a.b/norva.bin"), QStringLiteral(".m3u")),
+              QStringLiteral("/opt/a.b/norva.m3u"));
 }
 
 TEST(PathParts, PlainFileNamesStayInsideTheirFolder)

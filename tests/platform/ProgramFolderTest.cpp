@@ -1,10 +1,11 @@
+#include "platform/ProgramFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include "platform/Application.h"
-#include "platform/ProgramFolder.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -12,7 +13,8 @@ namespace {
 // Sets an environment variable for the length of a test.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const QByteArray& value) : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
+    ScopedEnv(const char* name, const QByteArray& value)
+        : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
     {
         qputenv(name, value);
     }
@@ -54,7 +56,8 @@ TEST(ProgramFolder, FallsBackToTheXdgConfigFolder)
     for (const QByteArray& ignored : {QByteArray("relative/cfg"), QByteArray()}) {
         const ScopedEnv home("HOME", QFile::encodeName(config.path() + QStringLiteral("/home")));
         const ScopedEnv xdg("XDG_CONFIG_HOME", ignored);
-        EXPECT_EQ(platform::programFolder(), config.path() + QStringLiteral("/home/.config/norva/")) << ignored.constData();
+        EXPECT_EQ(platform::programFolder(), config.path() + QStringLiteral("/home/.config/norva/"))
+            << ignored.constData();
     }
     platform::Application::setExeName(before);
 }

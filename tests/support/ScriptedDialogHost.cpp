@@ -16,58 +16,39 @@ ScriptedDialogHost::~ScriptedDialogHost()
 
 void ScriptedDialogHost::answerMessage(int modalResult)
 {
-    Scripted s;
-    s.kind = QStringLiteral("message");
-    s.modalResult = modalResult;
-    m_queue.push_back(s);
+    m_queue.push_back({QStringLiteral("message"), modalResult, {}, {}, {}, false});
 }
 
 void ScriptedDialogHost::answerOpenFiles(std::optional<QStringList> files)
 {
-    Scripted s;
-    s.kind = QStringLiteral("openFiles");
-    s.files = std::move(files);
-    m_queue.push_back(s);
+    m_queue.push_back({QStringLiteral("openFiles"), 0, std::move(files), {}, {}, false});
 }
 
 void ScriptedDialogHost::answerSaveFile(std::optional<QString> file)
 {
-    Scripted s;
-    s.kind = QStringLiteral("saveFile");
-    s.text = std::move(file);
-    m_queue.push_back(s);
+    m_queue.push_back({QStringLiteral("saveFile"), 0, {}, std::move(file), {}, false});
 }
 
 void ScriptedDialogHost::answerBrowseFolder(std::optional<QString> folder)
 {
-    Scripted s;
-    s.kind = QStringLiteral("browseFolder");
-    s.text = std::move(folder);
-    m_queue.push_back(s);
+    m_queue.push_back({QStringLiteral("browseFolder"), 0, {}, std::move(folder), {}, false});
 }
 
 void ScriptedDialogHost::answerFont(std::optional<FontChoice> choice)
 {
-    Scripted s;
-    s.kind = QStringLiteral("chooseFont");
-    s.font = std::move(choice);
-    m_queue.push_back(s);
+    m_queue.push_back({QStringLiteral("chooseFont"), 0, {}, {}, std::move(choice), false});
 }
 
 void ScriptedDialogHost::answerPrinterSetup(bool accepted)
 {
-    Scripted s;
-    s.kind = QStringLiteral("printerSetup");
-    s.accepted = accepted;
-    m_queue.push_back(s);
+    m_queue.push_back({QStringLiteral("printerSetup"), 0, {}, {}, {}, accepted});
 }
 
 std::optional<ScriptedDialogHost::Scripted> ScriptedDialogHost::next(const Asked& asked)
 {
     m_asked.push_back(asked);
     if (m_queue.empty() || m_queue.front().kind != asked.kind) {
-        ADD_FAILURE() << "unexpected dialog: " << asked.kind.toStdString() << " "
-                      << asked.message.text.toStdString();
+        ADD_FAILURE() << "unexpected dialog: " << asked.kind.toStdString() << " " << asked.message.text.toStdString();
         return std::nullopt;
     }
     Scripted s = m_queue.front();
@@ -77,46 +58,31 @@ std::optional<ScriptedDialogHost::Scripted> ScriptedDialogHost::next(const Asked
 
 int ScriptedDialogHost::message(const MessageRequest& request)
 {
-    Asked asked;
-    asked.kind = QStringLiteral("message");
-    asked.message = request;
-    const auto s = next(asked);
+    const auto s = next({.kind = QStringLiteral("message"), .message = request});
     return s ? s->modalResult : ((request.buttons & mbCancel) ? mrCancel : mrOk);
 }
 
 std::optional<QStringList> ScriptedDialogHost::openFiles(const FileDialogRequest& request)
 {
-    Asked asked;
-    asked.kind = QStringLiteral("openFiles");
-    asked.file = request;
-    const auto s = next(asked);
+    const auto s = next({.kind = QStringLiteral("openFiles"), .file = request});
     return s ? s->files : std::nullopt;
 }
 
 std::optional<QString> ScriptedDialogHost::saveFile(const FileDialogRequest& request)
 {
-    Asked asked;
-    asked.kind = QStringLiteral("saveFile");
-    asked.file = request;
-    const auto s = next(asked);
+    const auto s = next({.kind = QStringLiteral("saveFile"), .file = request});
     return s ? s->text : std::nullopt;
 }
 
 std::optional<QString> ScriptedDialogHost::browseFolder(const FolderRequest& request)
 {
-    Asked asked;
-    asked.kind = QStringLiteral("browseFolder");
-    asked.folder = request;
-    const auto s = next(asked);
+    const auto s = next({.kind = QStringLiteral("browseFolder"), .folder = request});
     return s ? s->text : std::nullopt;
 }
 
 bool ScriptedDialogHost::chooseFont(FontChoice& choice)
 {
-    Asked asked;
-    asked.kind = QStringLiteral("chooseFont");
-    asked.font = choice;
-    const auto s = next(asked);
+    const auto s = next({.kind = QStringLiteral("chooseFont"), .font = choice});
     if (!s || !s->font)
         return false;
     choice = *s->font;
@@ -125,9 +91,7 @@ bool ScriptedDialogHost::chooseFont(FontChoice& choice)
 
 bool ScriptedDialogHost::printerSetup(QPrinter&)
 {
-    Asked asked;
-    asked.kind = QStringLiteral("printerSetup");
-    const auto s = next(asked);
+    const auto s = next({.kind = QStringLiteral("printerSetup")});
     return s && s->accepted;
 }
 

@@ -19,10 +19,10 @@ public:
 
     struct Asked {
         QString kind; // "message", "openFiles", "saveFile", "browseFolder", "chooseFont", "printerSetup"
-        platform::ui::MessageRequest message;
-        platform::ui::FileDialogRequest file;
-        platform::ui::FolderRequest folder;
-        platform::ui::FontChoice font;
+        platform::ui::MessageRequest message = {};
+        platform::ui::FileDialogRequest file = {};
+        platform::ui::FolderRequest folder = {};
+        platform::ui::FontChoice font = {};
     };
 
     using Answer = std::function<bool(const Asked&, void* result)>;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/Unit1.h"
+
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include "app/Startup.h"
-#include "app/Unit1.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedDialogHost.h"
 
@@ -24,6 +27,15 @@ protected:
     {
         createWindows();
         form = Form1;
+    }
+
+    // Reaches a command as a user does: through its menu item or button, which must be enabled.
+    void trigger(const char* name)
+    {
+        QAction* action = form->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        ASSERT_TRUE(action->isEnabled()) << name;
+        action->trigger();
     }
 
     void TearDown() override

@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
+#include "tracklist/Mp3Tag.h"
 
 #include <cstring>
+
+#include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include "platform/Exception.h"
 #include "support/Fixtures.h"
-#include "tracklist/Mp3Tag.h"
 
 namespace {
 
@@ -54,14 +55,50 @@ TEST(Mp3Tag, TrailerEdgeCases)
         {"exactly 128 bytes of trailer", full, "", QByteArray(), 0, 0},
         {"129 bytes", QByteArray(1, 'x') + full, "1.1", "Title", 7, 17},
         {"no trailer", QByteArray(500, 'x'), "2.0", QByteArray(), 0, 0},
-        {"lower-case tag", QByteArray(10, 'x') + withByte(withByte(withByte(full, 0, 't'), 1, 'a'), 2, 'g'), "2.0", QByteArray(), 0, 0},
+        {"lower-case tag", QByteArray(10, 'x') + withByte(withByte(withByte(full, 0, 't'), 1, 'a'), 2, 'g'), "2.0",
+         QByteArray(), 0, 0},
         {"TA then zero", QByteArray(10, 'x') + withByte(full, 2, '\0'), "2.0", QByteArray(), 0, 0},
-        {"30-byte title", QByteArray(10, 'x') + [] { fixtures::Tag t = sample(); t.title = QByteArray(30, 'T'); return fixtures::trailer(t); }(), "1.1", QByteArray(30, 'T'), 7, 17},
-        {"space-padded title", QByteArray(10, 'x') + [] { fixtures::Tag t = sample(); t.title = "abc" + QByteArray(27, ' '); return fixtures::trailer(t); }(), "1.1", "abc" + QByteArray(27, ' '), 7, 17},
+        {"30-byte title",
+         QByteArray(10, 'x') +
+             [] {
+                 fixtures::Tag t = sample();
+                 t.title = QByteArray(30, 'T');
+                 return fixtures::trailer(t);
+             }(),
+         "1.1", QByteArray(30, 'T'), 7, 17},
+        {"space-padded title",
+         QByteArray(10, 'x') +
+             [] {
+                 fixtures::Tag t = sample();
+                 t.title = "abc" + QByteArray(27, ' ');
+                 return fixtures::trailer(t);
+             }(),
+         "1.1", "abc" + QByteArray(27, ' '), 7, 17},
         {"byte 125 space, 126 five", QByteArray(10, 'x') + fixtures::trailer(v10), "1.0", "Title", 0, 17},
-        {"track 200 is unsigned", QByteArray(10, 'x') + [] { fixtures::Tag t = sample(); t.track = 200; return fixtures::trailer(t); }(), "1.1", "Title", 200, 17},
-        {"125 and 126 zero", QByteArray(10, 'x') + [] { fixtures::Tag t = sample(); t.track = 0; return fixtures::trailer(t); }(), "1.1", "Title", 0, 17},
-        {"genre 255", QByteArray(10, 'x') + [] { fixtures::Tag t = sample(); t.genre = 255; return fixtures::trailer(t); }(), "1.1", "Title", 7, 255},
+        {"track 200 is unsigned",
+         QByteArray(10, 'x') +
+             [] {
+                 fixtures::Tag t = sample();
+                 t.track = 200;
+                 return fixtures::trailer(t);
+             }(),
+         "1.1", "Title", 200, 17},
+        {"125 and 126 zero",
+         QByteArray(10, 'x') +
+             [] {
+                 fixtures::Tag t = sample();
+                 t.track = 0;
+                 return fixtures::trailer(t);
+             }(),
+         "1.1", "Title", 0, 17},
+        {"genre 255",
+         QByteArray(10, 'x') +
+             [] {
+                 fixtures::Tag t = sample();
+                 t.genre = 255;
+                 return fixtures::trailer(t);
+             }(),
+         "1.1", "Title", 7, 255},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -72,7 +109,8 @@ TEST(Mp3Tag, TrailerEdgeCases)
         EXPECT_EQ(tag.Track, c.track) << c.name;
         EXPECT_EQ(tag.Genre, c.genre) << c.name;
         if (tag.Version.isEmpty() || tag.Version == QLatin1String("2.0")) {
-            EXPECT_TRUE(tag.Artist.isEmpty() && tag.Album.isEmpty() && tag.Year.isEmpty() && tag.Comment.isEmpty()) << c.name;
+            EXPECT_TRUE(tag.Artist.isEmpty() && tag.Album.isEmpty() && tag.Year.isEmpty() && tag.Comment.isEmpty())
+                << c.name;
         }
     }
 }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "tracklist/Totals.h"
+
+#include <gtest/gtest.h>
 
 TEST(Totals, TotalsLineAndVerdict)
 {

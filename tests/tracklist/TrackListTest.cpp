@@ -77,8 +77,9 @@ TEST_F(TrackList, ATaggedFileGetsAllEightColumns)
     ASSERT_EQ(form->Rows->count(), 1);
     const TrackRow& row = form->Rows->row(0);
     EXPECT_EQ(row.caption, QStringLiteral("a.mp3"));
-    EXPECT_EQ(row.subItems, (QStringList{QStringLiteral("5,128"), path, QStringLiteral("山田花子"), QStringLiteral("Album"),
-                                         QStringLiteral("0"), QStringLiteral("Song"), QStringLiteral("Anime")}));
+    EXPECT_EQ(row.subItems,
+              (QStringList{QStringLiteral("5,128"), path, QStringLiteral("山田花子"), QStringLiteral("Album"),
+                           QStringLiteral("0"), QStringLiteral("Song"), QStringLiteral("Anime")}));
 }
 
 TEST_F(TrackList, AFileWithoutATagHasTwoSubItemsAndBlankTagColumns)
@@ -102,7 +103,8 @@ TEST_F(TrackList, OnlyMp3ExtensionsAreAddedAndTheSameFileMayComeTwice)
     form->AddFile(fixtures::writeFile(music.path(), QStringLiteral("song.mp3.txt"), QByteArray(500, 'x')));
     form->AddFile(music.path() + QStringLiteral("/a.b/c"));
     form->AddFile(a);
-    EXPECT_EQ(captions(), (QStringList{QStringLiteral("song.Mp3"), QStringLiteral("SONG2.MP3"), QStringLiteral("song.Mp3")}));
+    EXPECT_EQ(captions(),
+              (QStringList{QStringLiteral("song.Mp3"), QStringLiteral("SONG2.MP3"), QStringLiteral("song.Mp3")}));
     EXPECT_EQ(form->Label1->text(), QStringLiteral("MP3ファイル数：3　サイズ合計：4,384 byte"));
 }
 
@@ -111,7 +113,7 @@ TEST_F(TrackList, AnOpenErrorMidwayKeepsTheHalfRowAndAddsNothingAfterIt)
     const QString missing = music.path() + QStringLiteral("/gone.mp3");
     dialogs.answerOpenFiles(QStringList{mp3(QStringLiteral("1.mp3")), missing, mp3(QStringLiteral("3.mp3"))});
     dialogs.answerMessage(platform::ui::mrOk);
-    form->findChild<QAction*>(QStringLiteral("MP31"))->trigger();
+    trigger("MP31");
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("1.mp3"), QStringLiteral("gone.mp3")}));
     EXPECT_EQ(form->Rows->row(1).subItems, (QStringList{QStringLiteral("0"), missing}));
     const auto& box = dialogs.asked().back().message;
@@ -126,11 +128,11 @@ TEST_F(TrackList, TheAddDialogOpensAtTheMusicFolderWhenTheSettingSaysSo)
     form->MP3Folder = music.path();
     form->isUseMP3Folder = true;
     dialogs.answerOpenFiles(std::nullopt);
-    form->MP31Click();
+    trigger("MP31");
     form->isUseMP3Folder = false;
     form->MP3Folder = QStringLiteral("/elsewhere");
     dialogs.answerOpenFiles(std::nullopt);
-    form->MP31Click();
+    trigger("MP31");
     ASSERT_EQ(dialogs.asked().size(), 2u);
     const auto& request = dialogs.asked()[0].file;
     EXPECT_EQ(request.title, QStringLiteral("MP3ファイルを開く"));
@@ -146,21 +148,21 @@ TEST_F(TrackList, DeletingSelectsTheRowThatTookThePlace)
     for (const char* n : {"a.mp3", "b.mp3", "c.mp3"})
         form->AddFile(mp3(QString::fromLatin1(n)));
     form->selectRow(2);
-    form->D1Click();
+    trigger("D1");
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3")}));
     EXPECT_EQ(form->selectedRow(), 1);
     form->AddFile(mp3(QStringLiteral("c.mp3")));
     form->selectRow(1);
-    form->D1Click();
+    trigger("D1");
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("c.mp3")}));
     EXPECT_EQ(form->selectedRow(), 1);
-    form->D1Click();
-    form->D1Click();
+    trigger("D1");
+    trigger("D1");
     EXPECT_EQ(form->Rows->count(), 0);
     EXPECT_EQ(form->selectedRow(), -1);
     EXPECT_EQ(form->Label1->text(), QStringLiteral("MP3ファイル数：0　サイズ合計：0 byte"));
     EXPECT_EQ(form->Label4->text(), QStringLiteral("Good!"));
-    form->D1Click(); // nothing selected: nothing happens
+    trigger("D1"); // nothing selected: nothing happens
 }
 
 TEST_F(TrackList, MovingStopsAtTheEndsAndKeepsTheMovedRowSelected)
@@ -168,21 +170,21 @@ TEST_F(TrackList, MovingStopsAtTheEndsAndKeepsTheMovedRowSelected)
     for (const char* n : {"a.mp3", "b.mp3", "c.mp3"})
         form->AddFile(mp3(QString::fromLatin1(n)));
     const QString totals = form->Label1->text();
-    form->U1Click(); // nothing selected
-    form->L1Click();
+    trigger("U1"); // nothing selected
+    trigger("L1");
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3"), QStringLiteral("c.mp3")}));
     form->selectRow(0);
-    form->U1Click();
+    trigger("U1");
     EXPECT_EQ(captions()[0], QStringLiteral("a.mp3"));
     form->selectRow(2);
-    form->L1Click();
+    trigger("L1");
     EXPECT_EQ(captions()[2], QStringLiteral("c.mp3"));
     form->selectRow(1);
-    form->L1Click();
+    trigger("L1");
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("c.mp3"), QStringLiteral("b.mp3")}));
     EXPECT_EQ(form->selectedRow(), 2);
-    form->U1Click();
-    form->U1Click();
+    trigger("U1");
+    trigger("U1");
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("b.mp3"), QStringLiteral("a.mp3"), QStringLiteral("c.mp3")}));
     EXPECT_EQ(form->selectedRow(), 0);
     EXPECT_EQ(form->Rows->row(0).subItems.size(), 7) << "the whole row moves";
@@ -199,13 +201,15 @@ TEST_F(TrackList, KeysOfTheListView)
     ASSERT_EQ(form->selectedRow(), 1);
 
     key(Qt::Key_Down, Qt::AltModifier);
-    EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("c.mp3"), QStringLiteral("b.mp3"), QStringLiteral("d.mp3")}));
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("c.mp3"), QStringLiteral("b.mp3"),
+                                       QStringLiteral("d.mp3")}));
     EXPECT_EQ(form->selectedRow(), 2);
     key(Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier);
     EXPECT_EQ(captions()[1], QStringLiteral("b.mp3"));
     EXPECT_EQ(form->selectedRow(), 1);
     key(Qt::Key_Down); // no Alt: the selection moves, the rows do not
-    EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3"), QStringLiteral("c.mp3"), QStringLiteral("d.mp3")}));
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3"), QStringLiteral("c.mp3"),
+                                       QStringLiteral("d.mp3")}));
     EXPECT_EQ(form->selectedRow(), 2);
 
     key(Qt::Key_Return, Qt::ControlModifier);
@@ -224,11 +228,11 @@ TEST_F(TrackList, PlayingUsesTheFullPathNotTheEditedCaption)
 {
     const QString path = mp3(QStringLiteral("a.mp3"));
     form->AddFile(path);
-    form->M1Click();
+    trigger("M1");
     EXPECT_TRUE(shell.calls.empty()) << "nothing selected";
     form->selectRow(0);
     EXPECT_TRUE(form->Rows->setData(form->Rows->index(0, 0), QStringLiteral("renamed.mp3"), Qt::EditRole));
-    form->findChild<QAction*>(QStringLiteral("ToolButton12"))->trigger();
+    trigger("ToolButton12");
     ASSERT_EQ(shell.calls.size(), 1u);
     EXPECT_EQ(shell.calls[0].target, path);
 }
@@ -258,7 +262,8 @@ TEST_F(TrackList, DroppingOnlyFoldersShowsTheirCountAndAddsNothing)
     QDir(music.path()).mkdir(QStringLiteral("one"));
     QDir(music.path()).mkdir(QStringLiteral("two"));
     QDir(music.path()).mkdir(QStringLiteral("three"));
-    drop({music.path() + QStringLiteral("/one"), music.path() + QStringLiteral("/two"), music.path() + QStringLiteral("/three")});
+    drop({music.path() + QStringLiteral("/one"), music.path() + QStringLiteral("/two"),
+          music.path() + QStringLiteral("/three")});
     EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("3"));
     EXPECT_EQ(form->Rows->count(), 0);
 }
@@ -286,9 +291,9 @@ TEST_F(TrackList, TheVerdictComparesWholeKibWithTheFreeSpace)
     EXPECT_EQ(form->ProgressBar1->position(), 0);
     EXPECT_EQ(form->Label4->text(), QStringLiteral("Good!"));
     EXPECT_EQ(form->Label4->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    form->D1Click();
+    trigger("D1");
     form->selectRow(0);
-    form->D1Click();
+    trigger("D1");
     form->AddFile(fixtures::writeFile(music.path(), QStringLiteral("b.mp3"), QByteArray(1024, 'x')));
     EXPECT_EQ(form->ProgressBar1->position(), 1);
     EXPECT_EQ(form->Label4->text(), QStringLiteral("Over!!"));

@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "platform/fs/Mounts.h"
+#include "platform/text/SizeText.h"
 #include "platform/ui/ProgressMeter.h"
 #include "support/WindowFixture.h"
-#include "platform/text/SizeText.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ TEST_F(Destination, TypingAFolderShowsItsDriveAtOnce)
     const std::int64_t free = platform::fs::diskFree(mount->mountPoint);
     ASSERT_GT(free, 1024);
     // Free space moves while other tests write files in parallel; the maximum follows it closely.
-    EXPECT_NEAR(form->ProgressBar1->max(), static_cast<double>(std::min<std::int64_t>(free / 1024, INT32_MAX)), 262144.0);
+    EXPECT_NEAR(form->ProgressBar1->max(), static_cast<double>(std::min<std::int64_t>(free / 1024, INT32_MAX)),
+                262144.0);
 }
 
 TEST_F(Destination, AnEmptyOrRelativeFieldIsADriveThatDoesNotExist)
@@ -70,7 +71,7 @@ TEST_F(Destination, BrowsingOpensAtTheDestinationAndCancellingChangesNothing)
 
     form->Edit1->clear();
     dialogs.answerBrowseFolder(home->path());
-    form->findChild<QAction*>(QStringLiteral("C2"))->trigger();
+    trigger("C2");
     EXPECT_EQ(form->Edit1->text(), home->path());
     EXPECT_NE(form->Label3->text(), QStringLiteral("種類：存在しない  空き容量：-1 byte"));
     EXPECT_EQ(dialogs.asked()[1].folder.initialFolder, QString());

@@ -1,3 +1,5 @@
+#include "transfer/DriveStatus.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,7 +8,6 @@
 
 #include "platform/fs/Mounts.h"
 #include "support/Fixtures.h"
-#include "transfer/DriveStatus.h"
 
 using platform::fs::DriveType;
 
@@ -18,8 +19,10 @@ protected:
     void SetUp() override
     {
         sysfs = root.path() + QStringLiteral("/sys");
-        disk(QStringLiteral("8:17"), QStringLiteral("devices/pci0000:00/0000:00:14.0/usb1/1-1/host6/block/sdb/sdb1"), true, "0");
-        disk(QStringLiteral("179:1"), QStringLiteral("devices/platform/mmc0/mmc_host/block/mmcblk0/mmcblk0p1"), true, "0");
+        disk(QStringLiteral("8:17"), QStringLiteral("devices/pci0000:00/0000:00:14.0/usb1/1-1/host6/block/sdb/sdb1"),
+             true, "0");
+        disk(QStringLiteral("179:1"), QStringLiteral("devices/platform/mmc0/mmc_host/block/mmcblk0/mmcblk0p1"), true,
+             "0");
         disk(QStringLiteral("8:1"), QStringLiteral("devices/pci0000:00/ata1/block/sda/sda1"), true, "0");
         disk(QStringLiteral("8:2"), QStringLiteral("devices/pci0000:00/ata1/block/sda/sda2"), true, "0");
         disk(QStringLiteral("8:33"), QStringLiteral("devices/pci0000:00/sata2/block/sdc/sdc1"), true, "1");
@@ -106,7 +109,8 @@ TEST_F(Drives, APathUnderNoListedMountHasNoDrive)
 TEST_F(Drives, LabelTextsAndColours)
 {
     DriveStatus removable{DriveType::Removable, QStringLiteral("/media/usb"), 1234567890};
-    EXPECT_EQ(driveStatusCaption(removable), QStringLiteral("種類：リムーバブルディスク  空き容量：1,234,567,890 byte"));
+    EXPECT_EQ(driveStatusCaption(removable),
+              QStringLiteral("種類：リムーバブルディスク  空き容量：1,234,567,890 byte"));
     EXPECT_EQ(capacityMaximumKiB(removable.freeBytes), 1205632);
     DriveStatus missing{DriveType::NoRootDir, QString(), -1};
     EXPECT_EQ(driveStatusCaption(missing), QStringLiteral("種類：存在しない  空き容量：-1 byte"));

@@ -1,14 +1,15 @@
 // The rules of a transfer run, without a window: a view that records and a copy that only lists.
-#include <gtest/gtest.h>
+#include "transfer/TransferEngine.h"
 
 #include <functional>
 #include <stdexcept>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 
 #include "tracklist/TrackRows.h"
-#include "transfer/TransferEngine.h"
 
 namespace {
 

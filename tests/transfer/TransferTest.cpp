@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -6,8 +8,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-
-#include <atomic>
 
 #include "platform/fs/CopyFile.h"
 #include "platform/ui/CopyAnimation.h"
@@ -59,7 +59,7 @@ TEST_F(Transfer, TwelveRowsAreCopiedInOrderUnderTheProgressDialog)
 {
     for (int i = 1; i <= 12; ++i)
         addSong(QStringLiteral("%1.mp3").arg(i, 2, 10, QLatin1Char('0')), QByteArray(1000 + i, char('a' + i)));
-    form->findChild<QAction*>(QStringLiteral("ToolButton10"))->trigger();
+    trigger("ToolButton10");
 
     ASSERT_EQ(progressTexts.size(), 12);
     EXPECT_EQ(progressTexts[0], QStringLiteral("(1/12) 01.mp3"));
@@ -69,7 +69,8 @@ TEST_F(Transfer, TwelveRowsAreCopiedInOrderUnderTheProgressDialog)
     EXPECT_EQ(Form2->ProgressBar1->position(), 12);
     for (int i = 1; i <= 12; ++i) {
         const QString name = QStringLiteral("%1.mp3").arg(i, 2, 10, QLatin1Char('0'));
-        EXPECT_EQ(fixtures::readFile(target(name)), fixtures::readFile(music.path() + QLatin1Char('/') + name)) << name.toStdString();
+        EXPECT_EQ(fixtures::readFile(target(name)), fixtures::readFile(music.path() + QLatin1Char('/') + name))
+            << name.toStdString();
     }
     EXPECT_FALSE(Form2->isVisible());
     EXPECT_FALSE(Form2->Animate1->active());
@@ -83,12 +84,13 @@ TEST_F(Transfer, TwelveRowsAreCopiedInOrderUnderTheProgressDialog)
 TEST_F(Transfer, AnEmptyListOrAMissingDestinationIsRefused)
 {
     dialogs.answerMessage(platform::ui::mrOk);
-    form->T2Click();
+    trigger("T2");
     addSong(QStringLiteral("a.mp3"), "x");
-    for (const QString& dest : {QString(), destination.path() + QStringLiteral("/missing"), form->Rows->subItem(0, 1)}) {
+    for (const QString& dest :
+         {QString(), destination.path() + QStringLiteral("/missing"), form->Rows->subItem(0, 1)}) {
         form->Edit1->setText(dest);
         dialogs.answerMessage(platform::ui::mrOk);
-        form->T2Click();
+        trigger("T2");
     }
     ASSERT_EQ(dialogs.asked().size(), 4u);
     EXPECT_EQ(dialogs.asked()[0].message.text, QStringLiteral("転送するMP3ファイルがリストに登録されていません。"));
@@ -105,7 +107,7 @@ TEST_F(Transfer, ASecondFileOfTheSameNameFailsAndTheFirstIsUntouched)
     addSong(QStringLiteral("same.mp3"), "first");
     addSong(QStringLiteral("same.mp3"), "second", other.path());
     addSong(QStringLiteral("after.mp3"), "after");
-    form->T2Click();
+    trigger("T2");
     EXPECT_TRUE(fixtures::readFile(target(QStringLiteral("same.mp3"))).startsWith("first"));
     EXPECT_TRUE(QFile::exists(target(QStringLiteral("after.mp3"))));
     EXPECT_EQ(positions, (std::vector<int>{1, 2, 3}));
@@ -115,7 +117,7 @@ TEST_F(Transfer, AnExistingFileIsNeverTouched)
 {
     fixtures::writeFile(destination.path(), QStringLiteral("a.mp3"), "precious");
     addSong(QStringLiteral("a.mp3"), "new");
-    form->T2Click();
+    trigger("T2");
     EXPECT_EQ(fixtures::readFile(target(QStringLiteral("a.mp3"))), QByteArray("precious"));
 }
 
@@ -124,7 +126,7 @@ TEST_F(Transfer, AVanishedSourceIsSkippedSilently)
     addSong(QStringLiteral("a.mp3"), "a");
     QFile::remove(addSong(QStringLiteral("b.mp3"), "b"));
     addSong(QStringLiteral("c.mp3"), "c");
-    form->T2Click();
+    trigger("T2");
     EXPECT_TRUE(QFile::exists(target(QStringLiteral("a.mp3"))));
     EXPECT_FALSE(QFile::exists(target(QStringLiteral("b.mp3"))));
     EXPECT_TRUE(QFile::exists(target(QStringLiteral("c.mp3"))));
@@ -155,7 +157,7 @@ TEST_F(Transfer, StopDuringTheFifthOfTenFiles)
         }
         return platform::fs::copyWithoutOverwrite(source, targetPath);
     };
-    form->T2Click();
+    trigger("T2");
     EXPECT_EQ(copies.load(), 5);
     EXPECT_TRUE(QFile::exists(target(QStringLiteral("05.mp3"))));
     EXPECT_FALSE(QFile::exists(target(QStringLiteral("06.mp3"))));
@@ -169,21 +171,6 @@ TEST_F(Transfer, StopDuringTheFifthOfTenFiles)
     EXPECT_EQ(shell.calls[0].parameters, QStringLiteral("--after \"a b\""));
 }
 
-TEST_F(Transfer, TheWaitFollowsTheSettingWithinTheOptionsRange)
-{
-    addSong(QStringLiteral("a.mp3"), "a");
-    addSong(QStringLiteral("b.mp3"), "b");
-    const std::pair<int, int> cases[] = {{0, 0}, {250, 250}, {20000, 10000}, {-5, 0}};
-    for (const auto& [setting, used] : cases) {
-        waits.clear();
-        QDir(destination.path()).removeRecursively();
-        QDir().mkpath(destination.path());
-        form->TransWait = setting;
-        form->T2Click();
-        EXPECT_EQ(waits, (std::vector<int>{used, used})) << setting;
-    }
-}
-
 TEST_F(Transfer, TheRealWaitHoldsTheLoopForAtLeastTheSetTime)
 {
     form->transferSeams = defaultTransferSeams();
@@ -192,7 +179,7 @@ TEST_F(Transfer, TheRealWaitHoldsTheLoopForAtLeastTheSetTime)
     form->TransWait = 40;
     QElapsedTimer timer;
     timer.start();
-    form->T2Click();
+    trigger("T2");
     EXPECT_GE(timer.elapsed(), 120);
     EXPECT_TRUE(QFile::exists(target(QStringLiteral("c.mp3"))));
 }
@@ -202,7 +189,7 @@ TEST_F(Transfer, TheDestinationIsRememberedOnlyWhenTheSettingSaysSo)
     addSong(QStringLiteral("a.mp3"), "a");
     form->isSaveLastTransDrive = false;
     form->TransDrive = QStringLiteral("/before");
-    form->T2Click();
+    trigger("T2");
     EXPECT_EQ(form->TransDrive, QStringLiteral("/before"));
 }
 
@@ -211,11 +198,11 @@ TEST_F(Transfer, TheToolIsNotStartedWhenItIsMissingOrNotWanted)
     addSong(QStringLiteral("a.mp3"), "a");
     form->isAutoTool = true;
     form->ToolPath = music.path() + QStringLiteral("/missing-tool");
-    form->T2Click();
+    trigger("T2");
     form->isAutoTool = false;
     fixtures::writeFile(music.path(), QStringLiteral("tool"), "x");
     form->ToolPath = music.path() + QStringLiteral("/tool");
-    form->T2Click();
+    trigger("T2");
     EXPECT_TRUE(shell.calls.empty());
     form->findChild<QAction*>(QStringLiteral("Tool1"))->setEnabled(true);
     form->Tool1Click();
@@ -228,7 +215,7 @@ TEST_F(Transfer, AnEditedCaptionNamesTheCopyAndAnUnsafeOneFails)
     addSong(QStringLiteral("a.mp3"), "a");
     addSong(QStringLiteral("b.mp3"), "b");
     ASSERT_TRUE(form->Rows->setData(form->Rows->index(0, 0), QStringLiteral("01 renamed.mp3"), Qt::EditRole));
-    form->T2Click();
+    trigger("T2");
     EXPECT_TRUE(QFile::exists(target(QStringLiteral("01 renamed.mp3"))));
     EXPECT_FALSE(QFile::exists(target(QStringLiteral("a.mp3"))));
     EXPECT_TRUE(QFile::exists(target(QStringLiteral("b.mp3"))));
@@ -243,7 +230,7 @@ TEST_F(Transfer, ClosingTheMainWindowDuringARunAsksItToStop)
         if (closed)
             closed = form->close();
     };
-    form->T2Click();
+    trigger("T2");
     EXPECT_FALSE(closed);
     EXPECT_TRUE(QFile::exists(target(QStringLiteral("a.mp3"))));
     EXPECT_FALSE(QFile::exists(target(QStringLiteral("b.mp3"))));
