@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "options/UAbout.h"
 #include "platform/Application.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Fonts.h"
@@ -15,6 +16,7 @@ void createWindows()
     Form1 = new TForm1;
     Form1->FormCreate();
     Form2 = new TForm2(Form1);
+    AboutBox = new TAboutBox(Form1);
     OKBottomDlg = new TOKBottomDlg(Form1);
     OKBottomDlg->FormCreate();
 }
@@ -24,6 +26,7 @@ void destroyWindows()
     delete Form1; // owns the dialogs
     Form1 = nullptr;
     Form2 = nullptr;
+    AboutBox = nullptr;
     OKBottomDlg = nullptr;
 }
 

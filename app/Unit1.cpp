@@ -15,11 +15,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Images.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/ProgressMeter.h"
+#include "resources/Images.h"
 #include "tracklist/ListName.h"
 #include "tracklist/TrackRows.h"
 #include "transfer/Unit2.h"

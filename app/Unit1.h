@@ -71,6 +71,11 @@ public:
     void L1Click();
     void M1Click();
     void MP31Click();
+    void C1Click();
+    void WriteList(const QString& path);
+    void S1Click();
+    void R1Click();
+    void P1Click();
     // Returns true when the key must not reach the list view's own handling.
     bool ListView1KeyDown(int key, Qt::KeyboardModifiers shift);
     // Index of the selected row, or -1.
@@ -90,8 +95,13 @@ public:
     // The copy, wait and flush of a transfer; tests replace them.
     TransferSeams transferSeams;
 
-    // Shell launches (options/).
+    // Shell launches and the About box (options/).
     void Tool1Click();
+    void E1Click();
+    void O1Click();
+    void N31Click();
+    void H2Click();
+    void N10Click();
 
 protected:
     bool event(QEvent* event) override;

@@ -1,6 +1,11 @@
-// Hand-offs of programs, folders and documents to the desktop.
+// Hand-offs of programs, folders and documents to the desktop, and the About box.
 #include "app/Unit1.h"
 
+#include <QLineEdit>
+#include <QStandardPaths>
+
+#include "options/ManualPath.h"
+#include "options/UAbout.h"
 #include "platform/fs/FileInfo.h"
 #include "platform/ui/Shell.h"
 
@@ -11,4 +16,32 @@ void TForm1::Tool1Click()
     if (!platform::fs::fileExists(ToolPath))
         return;
     platform::ui::shell().run(ToolPath, ToolOpt);
+}
+
+// The user's Documents folder, as the desktop names it.
+void TForm1::E1Click()
+{
+    platform::ui::shell().open(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+void TForm1::O1Click()
+{
+    platform::ui::shell().open(Edit1->text());
+}
+
+void TForm1::N31Click()
+{
+    if (!platform::fs::directoryExists(MP3Folder))
+        return;
+    platform::ui::shell().open(MP3Folder);
+}
+
+void TForm1::H2Click()
+{
+    platform::ui::shell().open(manualPath());
+}
+
+void TForm1::N10Click()
+{
+    AboutBox->exec();
 }

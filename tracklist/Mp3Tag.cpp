@@ -11,6 +11,7 @@
 
 #include "platform/Exception.h"
 #include "platform/fs/FileDescriptor.h"
+#include "platform/fs/FileIo.h"
 
 namespace {
 
@@ -43,13 +44,14 @@ QByteArray TagField(const char* trailer, int offset, int count)
 MP3TAG ReadMP3Tag(const QString& fileName)
 {
     MP3TAG tag;
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
+    // A folder cannot be opened as a file on the original platform either; a pipe or a device
+    // named like an MP3 is refused rather than waited on.
+    const int fd = platform::fs::openForReading(fileName);
     if (fd < 0)
         throw platform::FileOpenError(fileName);
     const platform::fs::FileDescriptor file(fd);
     struct stat st {};
-    // A folder cannot be opened as a file on the original platform either.
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))
+    if (::fstat(fd, &st) != 0)
         throw platform::FileOpenError(fileName);
     if (st.st_size <= kTrailerSize)
         return tag;

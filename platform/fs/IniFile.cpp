@@ -1,12 +1,9 @@
 #include "platform/fs/IniFile.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QFile>
-#include <QSaveFile>
 
 #include "platform/Exception.h"
+#include "platform/fs/FileIo.h"
 #include "platform/text/Codec.h"
 #include "platform/text/Numbers.h"
 
@@ -72,10 +69,7 @@ QString cutToBytes(const QString& value, bool utf8)
 
 IniFile::IniFile(QString path) : m_path(std::move(path))
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray content = file.readAll();
+    const QByteArray content = readWholeFile(m_path).value_or(QByteArray());
     qsizetype start = 0;
     while (start < content.size()) {
         qsizetype end = start;
@@ -214,16 +208,7 @@ void IniFile::updateFile()
 {
     if (!m_dirty)
         return;
-    // A file without any write permission is read-only even to root, as the read-only attribute
-    // was to every user of the original.
-    const QByteArray name = QFile::encodeName(m_path);
-    struct stat st {};
-    if (::stat(name.constData(), &st) == 0
-        && ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0))
-        throw WriteError(m_path);
-    QSaveFile file(m_path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes()) < 0 || !file.commit())
+    if (!replaceFileContents(m_path, bytes()))
         throw WriteError(m_path);
     m_dirty = false;
 }

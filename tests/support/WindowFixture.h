@@ -10,6 +10,7 @@
 
 #include "app/Startup.h"
 #include "support/Fixtures.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedDialogHost.h"
 
 // The program's windows as start-up creates them, with the program file in a temporary folder,

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include "support/QtPrinters.h"
 #include "tracklist/TrackRows.h"
 
 namespace {

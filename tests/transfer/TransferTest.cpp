@@ -59,6 +59,7 @@ TEST_F(Transfer, TwelveRowsAreCopiedInOrderUnderTheProgressDialog)
 {
     for (int i = 1; i <= 12; ++i)
         addSong(QStringLiteral("%1.mp3").arg(i, 2, 10, QLatin1Char('0')), QByteArray(1000 + i, char('a' + i)));
+    form->findChild<QAction*>(QStringLiteral("R1"))->setEnabled(false);
     trigger("ToolButton10");
 
     ASSERT_EQ(progressTexts.size(), 12);
@@ -77,7 +78,8 @@ TEST_F(Transfer, TwelveRowsAreCopiedInOrderUnderTheProgressDialog)
     EXPECT_EQ(std::count(commandsHeld.begin(), commandsHeld.end(), true), 12) << "list commands are off during the run";
     EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("T2"))->isEnabled());
     EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("MP31"))->isEnabled());
-    EXPECT_FALSE(form->findChild<QAction*>(QStringLiteral("C1"))->isEnabled()) << "a command that was off stays off";
+    EXPECT_FALSE(form->findChild<QAction*>(QStringLiteral("R1"))->isEnabled()) << "a command that was off stays off";
+    EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("C1"))->isEnabled());
     EXPECT_EQ(form->TransDrive, destination.path());
 }
 
