@@ -30,50 +30,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-QStringList makeFiles(const QString& folder, int n)
-{
-    QStringList paths;
-    QByteArray body(4096, '\x55');
-    for (int i = 0; i < n; ++i) {
-        const QString path = QStringLiteral("%1/%2 曲.mp3").arg(folder).arg(i, 5, 10, QLatin1Char('0'));
-        fixtures::Tag tag;
-        tag.title = "Title " + QByteArray::number(i);
-        tag.track = i % 256;
-        tag.genre = i % 148;
-        const QByteArray t = fixtures::trailer(tag);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(path));
-        f.write(body);
-        f.write(t);
-        paths << path;
-    }
-    return paths;
-}
-
-double baseline(const QStringList& paths)
-{
-    std::vector<QByteArray> names;
-    names.reserve(static_cast<size_t>(paths.size()));
-    for (const QString& p : paths)
-        names.push_back(QFile::encodeName(p));
-    const auto start = Clock::now();
-    char buffer[128];
-    long sum = 0;
-    for (const QByteArray& name : names) {
-        struct stat st {};
-        ::stat(name.constData(), &st);
-        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-        if (::pread(fd, buffer, 128, st.st_size - 128) == 128)
-            sum += buffer[127];
-        ::close(fd);
-    }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (sum == -1)
-        std::puts("");
-    return seconds;
-}
-
 double dropAll(const QStringList& paths)
 {
     createWindows();
@@ -111,11 +67,11 @@ int main(int argc, char** argv)
     std::vector<double> dropTimes;
     for (int n : sizes) {
         QTemporaryDir dir;
-        const QStringList paths = makeFiles(dir.path(), n);
-        baseline(paths); // warm the page cache for both sides
+        const QStringList paths = makeTaggedFiles(dir.path(), n);
+        plainTagLoop(paths); // warm the page cache for both sides
         std::vector<double> base, drop;
         for (int round = 0; round < 3; ++round) {
-            base.push_back(baseline(paths));
+            base.push_back(plainTagLoop(paths));
             drop.push_back(dropAll(paths));
         }
         const double b = median(base);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <QStringList>
+
 #include "support/Fixtures.h"
 
 // What every benchmark sets up: the application as the program sets itself up, and a program file
@@ -15,3 +17,10 @@ private:
 };
 
 double median(std::vector<double> values);
+
+// n tagged MP3 files of 4 KiB in folder; returns their paths.
+QStringList makeTaggedFiles(const QString& folder, int n);
+
+// What any program must do to list these files: stat, open, read the last 128 bytes, close.
+// Returns the seconds it took.
+double plainTagLoop(const QStringList& paths);

@@ -27,17 +27,24 @@ void TForm1::AddFile(const QString& path)
 {
     if (!isMp3Path(path))
         return;
-    const int row = Rows->append(platform::fs::extractFileName(path));
-    Rows->addSubItem(row, platform::text::sizeText(platform::fs::fileSizeBySearch(path)));
-    Rows->addSubItem(row, path);
-    const MP3TAG tag = ReadMP3Tag(path);
-    if (tag.Version == QLatin1String("1.0") || tag.Version == QLatin1String("1.1")) {
-        Rows->addSubItem(row, decode(tag.Artist));
-        Rows->addSubItem(row, decode(tag.Album));
-        Rows->addSubItem(row, QString::number(tag.Track));
-        Rows->addSubItem(row, decode(tag.Title));
-        Rows->addSubItem(row, QString::fromLatin1(GenreNames[static_cast<size_t>(tag.Genre)]));
+    // The row goes into the list whole, in one step; a file whose tag cannot be read still leaves
+    // its row with name, size and path, and the error ends the command before the totals.
+    TrackRow row;
+    row.caption = platform::fs::extractFileName(path);
+    row.bytes = platform::fs::fileSizeBySearch(path);
+    row.subItems << platform::text::sizeText(row.bytes) << path;
+    MP3TAG tag;
+    try {
+        tag = ReadMP3Tag(path);
+    } catch (...) {
+        Rows->append(std::move(row));
+        throw;
     }
+    if (tag.Version == QLatin1String("1.0") || tag.Version == QLatin1String("1.1")) {
+        row.subItems << decode(tag.Artist) << decode(tag.Album) << QString::number(tag.Track) << decode(tag.Title)
+                     << QString::fromLatin1(GenreNames[static_cast<size_t>(tag.Genre)]);
+    }
+    Rows->append(std::move(row));
     UpdateTotals();
 }
 

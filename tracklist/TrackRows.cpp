@@ -91,6 +91,16 @@ int TrackRows::append(const QString& caption)
     return index;
 }
 
+int TrackRows::append(TrackRow row)
+{
+    const int index = count();
+    beginInsertRows({}, index, index);
+    m_totalBytes += row.bytes;
+    m_rows.push_back(std::move(row));
+    endInsertRows();
+    return index;
+}
+
 void TrackRows::addSubItem(int r, const QString& text)
 {
     TrackRow& target = m_rows.at(static_cast<size_t>(r));

@@ -39,6 +39,8 @@ public:
 
     // Appends a row with only its caption; returns its index.
     int append(const QString& caption);
+    // Appends a whole row; its byte count must match its size text. Returns its index.
+    int append(TrackRow row);
     // Appends the next sub-item to a row. Sub-item 0 must be size text.
     void addSubItem(int row, const QString& text);
     void remove(int row);

@@ -7,19 +7,20 @@ namespace platform::text {
 
 QString InsertCommas(const QString& s)
 {
+    // Characters after the first are grouped in threes from the right; a comma goes before each
+    // group, and before the first character too unless it is a sign.
+    const qsizetype rest = s.size() - 1;
+    const QChar first = s[0];
+    const bool sign = first == QLatin1Char('-') || first == QLatin1Char('+');
     QString result;
     result.reserve(s.size() + s.size() / 3);
-    int count = 0;
-    for (qsizetype i = s.size() - 1; i >= 1; --i) {
-        if (count != 0 && count % 3 == 0)
-            result.prepend(QLatin1Char(','));
-        result.prepend(s[i]);
-        ++count;
+    result += first;
+    for (qsizetype i = 1; i <= rest; ++i) {
+        const qsizetype fromRight = rest - i + 1;
+        if (fromRight % 3 == 0 && (i > 1 || !sign))
+            result += QLatin1Char(',');
+        result += s[i];
     }
-    const QChar first = s[0];
-    if (count != 0 && count % 3 == 0 && first != QLatin1Char('-') && first != QLatin1Char('+'))
-        result.prepend(QLatin1Char(','));
-    result.prepend(first);
     return result;
 }
 

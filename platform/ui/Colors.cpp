@@ -17,7 +17,11 @@ int tcolorFromColor(const QColor& color)
 
 void setPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
 {
+    // Setting a palette re-resolves it for the widget and its children: skip it when nothing changes,
+    // since the totals set their colours after every added row.
     QPalette palette = widget->palette();
+    if (palette.color(role) == color && palette.isBrushSet(QPalette::Active, role))
+        return;
     palette.setColor(role, color);
     widget->setPalette(palette);
 }
