@@ -66,6 +66,7 @@ public:
     // The track list (tracklist/).
     void AddFile(const QString& path);
     void UpdateTotals();
+    void refreshVerdict();
     void D1Click();
     void U1Click();
     void L1Click();
@@ -120,6 +121,7 @@ private:
 
     bool m_panelLayoutPending = false;
     bool m_transferActive = false;
+    bool m_totalsShown = false;     // the totals and the verdict have been shown at least once
     QList<QAction*> m_listCommands; // held back while a transfer runs
     QList<QAction*> m_heldCommands; // the ones a running transfer has turned off
 };

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "app/Startup.h"
+#include "options/UAbout.h"
 #include "platform/text/Codec.h"
 #include "platform/ui/WaitLoop.h"
 #include "printing/UPrint.h"
@@ -86,6 +87,11 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     save(OKBottomDlg, out + QStringLiteral("/print-settings.png"));
     OKBottomDlg->hide();
+
+    AboutBox->show();
+    QApplication::processEvents();
+    save(AboutBox, out + QStringLiteral("/about.png"));
+    AboutBox->hide();
     destroyWindows();
     return 0;
 }

@@ -50,15 +50,20 @@ void TForm1::AddFile(const QString& path)
 
 void TForm1::UpdateTotals()
 {
+    m_totalsShown = true;
     Edit1Change();
-    const std::int64_t total = Rows->totalBytes();
-    Label1->setText(totalsLine(Rows->count(), total));
-    const std::int64_t kib = total / 1024;
+    Label1->setText(totalsLine(Rows->count(), Rows->totalBytes()));
+    requestPanelLayout();
+}
+
+// The meter position and the verdict, for the list's size against the meter's maximum.
+void TForm1::refreshVerdict()
+{
+    const std::int64_t kib = Rows->totalBytes() / 1024;
     ProgressBar1->setPosition(static_cast<int>(std::min<std::int64_t>(kib, std::numeric_limits<int>::max())));
     const Verdict verdict = capacityVerdict(kib, ProgressBar1->max());
     Label4->setText(verdict.text);
     platform::ui::setPaletteColor(Label4, QPalette::WindowText, QColor(verdict.rgb));
-    requestPanelLayout();
 }
 
 void TForm1::requestPanelLayout()

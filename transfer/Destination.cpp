@@ -16,6 +16,9 @@ void TForm1::Edit1Change()
     platform::ui::setPaletteColor(Label3, QPalette::WindowText, QColor(driveKindColor(status.type)));
     requestPanelLayout();
     ProgressBar1->setMax(capacityMaximumKiB(status.freeBytes));
+    // A verdict once shown follows the medium it judges: a new destination gets its own.
+    if (m_totalsShown)
+        refreshVerdict();
 }
 
 void TForm1::Button1Click()

@@ -47,14 +47,21 @@ TEST_F(Destination, AnEmptyOrRelativeFieldIsADriveThatDoesNotExist)
     }
 }
 
-TEST_F(Destination, AChangeOfDestinationAloneLeavesTheVerdict)
+TEST_F(Destination, AChangeOfDestinationJudgesTheListAgainstTheNewMedium)
 {
+    form->Edit1->setText(music.path());
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("Status")) << "no verdict before the list has been counted";
+    form->Edit1->clear();
     form->AddFile(fixtures::writeFile(music.path(), QStringLiteral("a.mp3"), QByteArray(4096, 'x')));
     EXPECT_EQ(form->Label4->text(), QStringLiteral("Over!!")) << "nothing is free at an empty destination";
+    EXPECT_EQ(form->Label4->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     form->Edit1->setText(music.path());
-    EXPECT_EQ(form->Label4->text(), QStringLiteral("Over!!"));
-    form->AddFile(fixtures::writeFile(music.path(), QStringLiteral("b.mp3"), QByteArray(4096, 'x')));
     EXPECT_EQ(form->Label4->text(), QStringLiteral("Good!"));
+    EXPECT_EQ(form->Label4->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_EQ(form->ProgressBar1->position(), 4);
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("MP3ファイル数：1　サイズ合計：4,096 byte"));
+    form->Edit1->clear();
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("Over!!"));
 }
 
 TEST_F(Destination, BrowsingOpensAtTheDestinationAndCancellingChangesNothing)
