@@ -5,18 +5,22 @@
 #include <QApplication>
 
 #include "options/UAbout.h"
+#include "options/UOption.h"
 #include "platform/Application.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Fonts.h"
 #include "printing/UPrint.h"
 #include "transfer/Unit2.h"
+#include "transfer/Unit3.h"
 
 void createWindows()
 {
     Form1 = new TForm1;
     Form1->FormCreate();
     Form2 = new TForm2(Form1);
+    Form3 = new TForm3(Form1);
     AboutBox = new TAboutBox(Form1);
+    OptionBox = new TOptionBox(Form1);
     OKBottomDlg = new TOKBottomDlg(Form1);
     OKBottomDlg->FormCreate();
 }
@@ -26,7 +30,9 @@ void destroyWindows()
     delete Form1; // owns the dialogs
     Form1 = nullptr;
     Form2 = nullptr;
+    Form3 = nullptr;
     AboutBox = nullptr;
+    OptionBox = nullptr;
     OKBottomDlg = nullptr;
 }
 

@@ -90,6 +90,7 @@ public:
     void Edit1Change();
     void Button1Click();
     void T2Click();
+    void MP3D1Click();
     // While a transfer runs, the commands that change the list and a second transfer are off.
     void setTransferActive(bool active);
     bool transferActive() const { return m_transferActive; }
@@ -103,6 +104,7 @@ public:
     void N31Click();
     void H2Click();
     void N10Click();
+    void O2Click();
 
 protected:
     bool event(QEvent* event) override;

@@ -35,6 +35,7 @@ struct FileDialogRequest {
     QString fileName;
     QString defaultExt;
     bool multiSelect = false;
+    bool executablesOnly = false; // only executable files (and folders to walk through) are shown
 };
 
 struct FolderRequest {

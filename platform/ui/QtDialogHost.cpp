@@ -42,6 +42,8 @@ QFileDialog* makeFileDialog(const FileDialogRequest& request)
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setNameFilters(qtNameFilters(request.filter));
+    if (request.executablesOnly)
+        dialog->setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDot);
     if (!request.fileName.isEmpty())
         dialog->selectFile(request.fileName);
     return dialog;

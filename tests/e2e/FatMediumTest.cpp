@@ -3,12 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include "support/WindowFixture.h"
 #include "tracklist/TrackRows.h"
+#include "transfer/Unit3.h"
 
 namespace {
 
@@ -167,6 +171,47 @@ TEST_F(FatMedium, AFileThatDoesNotFitIsGoneAndTheEarlierOnesAreIntact)
     EXPECT_EQ(entries(QString()), listed.mid(0, 3));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(contentOnMedium(listed[i]), fixtures::readFile(music.path() + QLatin1Char('/') + listed[i]));
+}
+
+// The check dialog shows what mdir reads from the image, in the same order; after deleting all,
+// a second list lands in its own order.
+TEST_F(FatMedium, TheCheckDialogShowsTheMediumsOrderAndDeleteAllMakesRoomForANewOrder)
+{
+    makeImage(40000);
+    mount();
+    ASSERT_TRUE(QDir().mkpath(mountPoint + QStringLiteral("/MUSIC")));
+    const QStringList first = {QStringLiteral("b.mp3"), QStringLiteral("c.mp3"), QStringLiteral("a.mp3")};
+    const QStringList second = {QStringLiteral("z.mp3"), QStringLiteral("Long name 2.mp3"), QStringLiteral("x.mp3"),
+                                QStringLiteral("y.mp3")};
+    for (const QString& name : first + second)
+        song(name, 20000);
+    const auto transfer = [&](const QStringList& names) {
+        trigger("C1");
+        for (const QString& name : names)
+            form->AddFile(music.path() + QLatin1Char('/') + name);
+        form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
+        trigger("T2");
+    };
+    const auto dialogShows = [&](bool deleteAll) {
+        QStringList names;
+        QTimer::singleShot(0, Form3, [&] {
+            for (int i = 0; i < Form3->ListBox1->count(); ++i)
+                names << Form3->ListBox1->item(i)->text();
+            if (deleteAll)
+                Form3->Button2->click();
+            Form3->Button1->click();
+        });
+        trigger("MP3D1");
+        return names;
+    };
+
+    transfer(first);
+    EXPECT_EQ(dialogShows(true), first);
+    transfer(second);
+    EXPECT_EQ(dialogShows(false), second);
+    unmount();
+    ASSERT_FALSE(mounted);
+    EXPECT_EQ(entries(QStringLiteral("MUSIC")), second);
 }
 
 } // namespace

@@ -1,0 +1,155 @@
+#include "options/UOption.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/Application.h"
+#include "platform/fs/PathParts.h"
+#include "platform/ui/DialogHost.h"
+#include "platform/ui/ErrorGuard.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/SpinEdit.h"
+
+TOptionBox* OptionBox = nullptr;
+
+namespace {
+
+template <class Widget>
+Widget* place(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromUtf8(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+void placeLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->move(left, top);
+    label->adjustSize();
+}
+
+void placeBevel(QWidget* parent, const char* name, int top)
+{
+    auto* bevel = place<QFrame>(parent, name, QRect(16, top, 521, 10));
+    bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+}
+
+} // namespace
+
+TOptionBox::TOptionBox(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("OptionBox"));
+    setWindowTitle(QStringLiteral("オプション設定"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(platform::ui::defaultFormFont());
+    setFixedSize(549, 312);
+
+    placeLabel(this, "Label1", QStringLiteral("ミュージックファイルフォルダ"), 16, 16);
+    Edit1 = place<QLineEdit>(this, "Edit1", QRect(16, 32, 465, 20));
+    Button3 = place<QPushButton>(this, "Button3", QRect(488, 32, 49, 20));
+    Button3->setText(QStringLiteral("参照"));
+    CheckBox1 = place<QCheckBox>(this, "CheckBox1", QRect(40, 56, 473, 17));
+    CheckBox1->setText(QStringLiteral("ファイルを追加するときのダイアログは、常にここを開くようにする"));
+    placeLabel(this, "Label2", QStringLiteral("転送先（初期値）"), 16, 96);
+    Edit2 = place<QLineEdit>(this, "Edit2", QRect(16, 112, 281, 20));
+    placeLabel(this, "Label3", QStringLiteral("ファイル転送時のウェイト"), 352, 96);
+    CSpinEdit1 = place<platform::ui::SpinEdit>(this, "CSpinEdit1", QRect(352, 112, 81, 21));
+    CSpinEdit1->setMinValue(0);
+    CSpinEdit1->setMaxValue(10000);
+    CSpinEdit1->onKeyPress = [this](QChar& key) { CSpinEdit1KeyPress(key); };
+    placeLabel(this, "Label4", QStringLiteral("ミリ秒"), 440, 120);
+    CheckBox2 = place<QCheckBox>(this, "CheckBox2", QRect(40, 136, 361, 17));
+    CheckBox2->setText(QStringLiteral("最後に転送した場所を初期値として記憶する"));
+    placeBevel(this, "Bevel1", 160);
+    placeLabel(this, "Label5", QStringLiteral("ツール名称"), 16, 184);
+    Edit3 = place<QLineEdit>(this, "Edit3", QRect(16, 200, 121, 20));
+    placeLabel(this, "Label6", QStringLiteral("実行ファイル（フルパス）"), 144, 184);
+    Edit4 = place<QLineEdit>(this, "Edit4", QRect(144, 200, 337, 20));
+    Button4 = place<QPushButton>(this, "Button4", QRect(488, 200, 49, 20));
+    Button4->setText(QStringLiteral("参照"));
+    placeLabel(this, "Label7", QStringLiteral("オプション"), 184, 227);
+    Edit5 = place<QLineEdit>(this, "Edit5", QRect(240, 224, 241, 20));
+    CheckBox3 = place<QCheckBox>(this, "CheckBox3", QRect(40, 248, 457, 17));
+    CheckBox3->setText(QStringLiteral("ミュージックファイル転送終了後に自動実行する"));
+    placeBevel(this, "Bevel2", 264);
+    Button1 = place<QPushButton>(this, "Button1", QRect(304, 280, 107, 25));
+    Button1->setText(QStringLiteral("設定する"));
+    Button1->setDefault(true);
+    Button2 = place<QPushButton>(this, "Button2", QRect(424, 280, 105, 25));
+    Button2->setText(QStringLiteral("キャンセル"));
+    for (QPushButton* button : {Button3, Button4, Button2})
+        button->setAutoDefault(false);
+
+    QWidget* order[] = {Button1,   Button2, CheckBox1, Edit1,     Edit2, CSpinEdit1, Button3,
+                        CheckBox2, Edit3,   Button4,   CheckBox3, Edit5, Edit4};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    platform::ui::connectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    platform::ui::connectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+}
+
+void TOptionBox::setOptions(const Options& o)
+{
+    Edit1->setText(o.MP3Folder);
+    Edit2->setText(o.TransDrive);
+    CheckBox1->setChecked(o.isUseMP3Folder);
+    CheckBox2->setChecked(o.isSaveLastTransDrive);
+    CSpinEdit1->setValue(o.TransWait);
+    Edit3->setText(o.ToolName);
+    Edit4->setText(o.ToolPath);
+    Edit5->setText(o.ToolOpt);
+    CheckBox3->setChecked(o.isAutoTool);
+}
+
+Options TOptionBox::options()
+{
+    Options o;
+    o.MP3Folder = Edit1->text();
+    o.TransDrive = Edit2->text();
+    o.isUseMP3Folder = CheckBox1->isChecked();
+    o.isSaveLastTransDrive = CheckBox2->isChecked();
+    o.TransWait = CSpinEdit1->value();
+    o.ToolName = Edit3->text();
+    o.ToolPath = Edit4->text();
+    o.ToolOpt = Edit5->text();
+    o.isAutoTool = CheckBox3->isChecked();
+    return o;
+}
+
+// Backspace, the full stop and the digits pass; anything else is discarded.
+void TOptionBox::CSpinEdit1KeyPress(QChar& key)
+{
+    const bool passes =
+        key == QChar(8) || key == QLatin1Char('.') || (key >= QLatin1Char('0') && key <= QLatin1Char('9'));
+    if (!passes)
+        key = QChar();
+}
+
+void TOptionBox::Button3Click()
+{
+    platform::ui::FolderRequest request;
+    request.title = QStringLiteral("ミュージックファイルフォルダを選択してください");
+    if (const auto chosen = platform::ui::dialogHost().browseFolder(request))
+        Edit1->setText(*chosen);
+}
+
+// Programs on Linux have no extension: the filter keeps its name, and any executable file can be
+// chosen.
+void TOptionBox::Button4Click()
+{
+    platform::ui::FileDialogRequest request;
+    request.filter = QStringLiteral("プログラム(*.exe)|*");
+    request.executablesOnly = true;
+    request.initialDir = platform::fs::extractFileDir(platform::Application::exeName());
+    if (const auto chosen = platform::ui::dialogHost().openFiles(request); chosen && !chosen->isEmpty())
+        Edit4->setText(chosen->constFirst());
+}

@@ -1,0 +1,174 @@
+// The options dialog, opened through its menu item.
+#include <functional>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "options/UOption.h"
+#include "platform/ui/SpinEdit.h"
+#include "support/WindowFixture.h"
+
+namespace {
+
+class OptionsDialog : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        start();
+        tool = fixtures::writeFile(music.path(), QStringLiteral("tool"), "#!/bin/sh\n");
+        form->MP3Folder = QStringLiteral("/music");
+        form->TransDrive = QStringLiteral("/media/stick");
+        form->isUseMP3Folder = true;
+        form->isSaveLastTransDrive = false;
+        form->TransWait = 250;
+        form->ToolName = QStringLiteral("Tagger");
+        form->ToolPath = tool;
+        form->ToolOpt = QStringLiteral("-x");
+        form->isAutoTool = true;
+    }
+    // Opens the dialog, runs steps in it, then confirms (OK) or cancels it.
+    void withDialog(const std::function<void()>& steps, bool confirm)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, OptionBox, [&] {
+            ran = OptionBox->isVisible();
+            steps();
+            (confirm ? OptionBox->Button1 : OptionBox->Button2)->click();
+        });
+        trigger("O2");
+        EXPECT_TRUE(ran);
+    }
+    QString tool;
+};
+
+TEST_F(OptionsDialog, ShowsTheSettingsAndCancelKeepsThemAll)
+{
+    withDialog(
+        [&] {
+            EXPECT_EQ(OptionBox->windowTitle(), QStringLiteral("オプション設定"));
+            EXPECT_EQ(OptionBox->Edit1->text(), QStringLiteral("/music"));
+            EXPECT_EQ(OptionBox->Edit2->text(), QStringLiteral("/media/stick"));
+            EXPECT_TRUE(OptionBox->CheckBox1->isChecked());
+            EXPECT_FALSE(OptionBox->CheckBox2->isChecked());
+            EXPECT_EQ(OptionBox->CSpinEdit1->text(), QStringLiteral("250"));
+            EXPECT_EQ(OptionBox->Edit3->text(), QStringLiteral("Tagger"));
+            EXPECT_EQ(OptionBox->Edit4->text(), tool);
+            EXPECT_EQ(OptionBox->Edit5->text(), QStringLiteral("-x"));
+            EXPECT_TRUE(OptionBox->CheckBox3->isChecked());
+            EXPECT_TRUE(OptionBox->Button1->isDefault());
+            for (QLineEdit* edit :
+                 {OptionBox->Edit1, OptionBox->Edit2, OptionBox->Edit3, OptionBox->Edit4, OptionBox->Edit5})
+                edit->setText(QStringLiteral("changed"));
+            OptionBox->CheckBox1->setChecked(false);
+            OptionBox->CSpinEdit1->setText(QStringLiteral("5"));
+        },
+        false);
+    EXPECT_EQ(form->MP3Folder, QStringLiteral("/music"));
+    EXPECT_EQ(form->ToolPath, tool);
+    EXPECT_EQ(form->TransWait, 250);
+    EXPECT_TRUE(form->isUseMP3Folder);
+    withDialog([&] { EXPECT_EQ(OptionBox->Edit1->text(), QStringLiteral("/music")) << "each showing starts afresh"; },
+               false);
+}
+
+TEST_F(OptionsDialog, ConfirmingTakesEveryValueAndAppliesTheToolRule)
+{
+    form->ToolPath.clear();
+    form->applyToolMenuRule();
+    withDialog(
+        [&] {
+            OptionBox->Edit1->setText(QStringLiteral("/new/music"));
+            OptionBox->CheckBox2->setChecked(true);
+            OptionBox->Edit3->clear();
+            OptionBox->Edit4->setText(tool);
+            OptionBox->CheckBox3->setChecked(false);
+        },
+        true);
+    EXPECT_EQ(form->MP3Folder, QStringLiteral("/new/music"));
+    EXPECT_TRUE(form->isSaveLastTransDrive);
+    EXPECT_FALSE(form->isAutoTool);
+    EXPECT_EQ(form->Tool1->text(), QStringLiteral("を起動する"));
+    EXPECT_TRUE(form->Tool1->isVisible());
+    EXPECT_TRUE(form->Tool1->isEnabled());
+    EXPECT_EQ(form->Edit1->text(), QString()) << "the destination field keeps its text";
+
+    for (const QString& path : {QString(), music.path() + QStringLiteral("/missing"), music.path()}) {
+        withDialog([&] { OptionBox->Edit4->setText(path); }, true);
+        EXPECT_EQ(form->ToolPath, path);
+        EXPECT_EQ(form->Tool1->text(), QStringLiteral("Toolを起動する"));
+        EXPECT_FALSE(form->Tool1->isVisible());
+        EXPECT_FALSE(form->Tool1->isEnabled());
+    }
+}
+
+TEST_F(OptionsDialog, TheWaitIsBroughtIntoRangeAndOnlyDigitsCanBeTyped)
+{
+    const struct {
+        int stored;
+        const char* typed; // nullptr: left as shown
+        const char* shown;
+        int taken;
+    } cases[] = {
+        {20000, nullptr, "10000", 10000},
+        {-5, nullptr, "0", 0},
+        {100, "1.5", "100", 0},
+        {100, "", "100", 0},
+    };
+    for (const auto& c : cases) {
+        form->TransWait = c.stored;
+        withDialog(
+            [&] {
+                EXPECT_EQ(OptionBox->CSpinEdit1->text(), QString::fromLatin1(c.shown)) << c.stored;
+                if (c.typed)
+                    OptionBox->CSpinEdit1->setText(QString::fromLatin1(c.typed));
+            },
+            true);
+        EXPECT_EQ(form->TransWait, c.taken) << c.stored;
+    }
+    withDialog(
+        [&] {
+            OptionBox->CSpinEdit1->setText(QString());
+            OptionBox->CSpinEdit1->setFocus();
+            QTest::keyClicks(OptionBox->CSpinEdit1, QStringLiteral("1a+-2.b3"));
+            EXPECT_EQ(OptionBox->CSpinEdit1->text(), QStringLiteral("12.3"));
+            QTest::keyClick(OptionBox->CSpinEdit1, Qt::Key_Backspace);
+            EXPECT_EQ(OptionBox->CSpinEdit1->text(), QStringLiteral("12."));
+        },
+        true);
+    EXPECT_EQ(form->TransWait, 0) << "a wait with a full stop is stored as 0";
+}
+
+TEST_F(OptionsDialog, TheBrowseButtonsFillTheirFieldsOnly)
+{
+    dialogs.answerBrowseFolder(std::nullopt);
+    dialogs.answerBrowseFolder(QStringLiteral("/chosen/music"));
+    dialogs.answerOpenFiles(std::nullopt);
+    dialogs.answerOpenFiles(QStringList{QStringLiteral("/usr/bin/env")});
+    withDialog(
+        [&] {
+            OptionBox->Button3->click();
+            EXPECT_EQ(OptionBox->Edit1->text(), QStringLiteral("/music")) << "a cancelled browse changes nothing";
+            OptionBox->Button3->click();
+            EXPECT_EQ(OptionBox->Edit1->text(), QStringLiteral("/chosen/music"));
+            OptionBox->Button4->click();
+            EXPECT_EQ(OptionBox->Edit4->text(), tool);
+            OptionBox->Button4->click();
+            EXPECT_EQ(OptionBox->Edit4->text(), QStringLiteral("/usr/bin/env"));
+            EXPECT_EQ(OptionBox->Edit3->text(), QStringLiteral("Tagger")) << "the tool name is not touched";
+        },
+        false);
+    const auto& asked = dialogs.asked();
+    ASSERT_EQ(asked.size(), 4u);
+    EXPECT_EQ(asked[0].folder.title, QStringLiteral("ミュージックファイルフォルダを選択してください"));
+    EXPECT_TRUE(asked[0].folder.initialFolder.isEmpty()) << "nothing is preselected";
+    EXPECT_EQ(asked[2].file.initialDir, home->path());
+    EXPECT_EQ(asked[2].file.filter.section(QLatin1Char('|'), 0, 0), QStringLiteral("プログラム(*.exe)"));
+    EXPECT_TRUE(asked[2].file.executablesOnly);
+    EXPECT_EQ(form->MP3Folder, QStringLiteral("/music"));
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+// The destination check dialog, opened as the user opens it.
+#include <functional>
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "platform/fs/DirectorySearch.h"
+#include "support/WindowFixture.h"
+#include "transfer/Unit3.h"
+
+namespace {
+
+class DestinationCheck : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(destination.isValid());
+        start();
+        form->Edit1->setText(destination.path());
+    }
+    // Opens the dialog through the speed button and runs steps while it is shown; then closes it.
+    void whileOpen(const std::function<void()>& steps)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, Form3, [&] {
+            ran = Form3->isVisible();
+            steps();
+            Form3->Button1->click();
+        });
+        form->SpeedButton1->click();
+        EXPECT_TRUE(ran) << "the dialog was shown";
+        EXPECT_FALSE(Form3->isVisible());
+    }
+    QStringList shown() const
+    {
+        QStringList names;
+        for (int i = 0; i < Form3->ListBox1->count(); ++i)
+            names << Form3->ListBox1->item(i)->text();
+        return names;
+    }
+    QString at(const QString& name) const { return destination.path() + QLatin1Char('/') + name; }
+    QTemporaryDir destination;
+};
+
+TEST_F(DestinationCheck, ListsTheMp3EntriesInTheMediumsOrder)
+{
+    for (const char* name : {"2.mp3", "TRACK01.MP3", "1.mp3", "readme.txt"})
+        fixtures::writeFile(destination.path(), QString::fromLatin1(name), "x");
+    QDir().mkdir(at(QStringLiteral("x.mp3")));
+    const QStringList order = platform::fs::findEntries(destination.path(), QStringLiteral(".mp3"));
+    ASSERT_EQ(order.size(), 4);
+    whileOpen([&] {
+        EXPECT_EQ(Form3->windowTitle(), QStringLiteral("MP3ファイルリスト"));
+        EXPECT_EQ(Form3->Label1->text(), destination.path());
+        EXPECT_EQ(shown(), order);
+        EXPECT_EQ(Form3->Label2->text(), QStringLiteral("MP3ファイル数：4個"));
+    });
+    form->Edit1->setText(destination.path() + QLatin1Char('/'));
+    whileOpen([&] { EXPECT_EQ(shown(), order) << "a trailing / changes nothing"; });
+}
+
+TEST_F(DestinationCheck, AMissingDestinationIsRefused)
+{
+    for (const QString& text : {QString(), at(QStringLiteral("missing")), QStringLiteral("relative")}) {
+        form->Edit1->setText(text);
+        dialogs.answerMessage(platform::ui::mrOk);
+        trigger("MP3D1");
+        EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("転送先が設定されていません。"));
+        EXPECT_EQ(dialogs.asked().back().message.caption, QStringLiteral("エラー"));
+    }
+    EXPECT_FALSE(Form3->isVisible());
+}
+
+TEST_F(DestinationCheck, DeletingTheSelectedEntryOrAll)
+{
+    for (const char* name : {"a.mp3", "b.mp3", "keep.txt"})
+        fixtures::writeFile(destination.path(), QString::fromLatin1(name), "x");
+    QDir().mkpath(at(QStringLiteral("x.mp3/inner")));
+    QTemporaryDir outside;
+    const QString precious = fixtures::writeFile(outside.path(), QStringLiteral("precious.mp3"), "p");
+    QFile::link(outside.path(), at(QStringLiteral("x.mp3/inner/link")));
+    whileOpen([&] {
+        Form3->Button3->click();
+        EXPECT_EQ(Form3->ListBox1->count(), 3) << "no selection: nothing happens";
+        const int folder = static_cast<int>(shown().indexOf(QStringLiteral("x.mp3")));
+        Form3->ListBox1->setCurrentRow(folder);
+        Form3->Button3->click();
+        EXPECT_EQ(Form3->ListBox1->count(), 3) << "a single delete leaves a folder";
+        Form3->ListBox1->setCurrentRow(static_cast<int>(shown().indexOf(QStringLiteral("a.mp3"))));
+        Form3->Button3->click();
+        EXPECT_FALSE(shown().contains(QStringLiteral("a.mp3")));
+        EXPECT_TRUE(Form3->ListBox1->selectedItems().isEmpty());
+        EXPECT_EQ(Form3->Label2->text(), QStringLiteral("MP3ファイル数：2個"));
+        Form3->Button2->click();
+        EXPECT_EQ(Form3->ListBox1->count(), 0);
+        EXPECT_EQ(Form3->Label2->text(), QStringLiteral("MP3ファイル数：0個"));
+        Form3->Button2->click(); // on an empty list: nothing
+    });
+    EXPECT_EQ(QDir(destination.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("keep.txt")});
+    EXPECT_EQ(fixtures::readFile(precious), QByteArray("p")) << "a link inside a deleted folder is not followed";
+}
+
+} // namespace
