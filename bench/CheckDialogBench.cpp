@@ -1,0 +1,76 @@
+// Listing a folder in the destination check dialog, against a bare readdir loop over the same
+// folder, in the same run.
+//   bench_check_dialog [N ...]      (default: 10000)
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <dirent.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include "BenchSupport.h"
+#include "app/Startup.h"
+#include "transfer/Unit3.h"
+
+namespace {
+
+double timed(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int bareReaddir(const QByteArray& folder)
+{
+    int count = 0;
+    DIR* dir = ::opendir(folder.constData());
+    while (dir && ::readdir(dir))
+        ++count;
+    if (dir)
+        ::closedir(dir);
+    return count;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    const BenchProgram program;
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {10000};
+    createWindows();
+    for (int n : sizes) {
+        QTemporaryDir dir;
+        for (int i = 0; i < n; ++i) {
+            QFile file(QStringLiteral("%1/%2 曲.mp3").arg(dir.path()).arg(i, 5, 10, QLatin1Char('0')));
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot write %s", qPrintable(file.fileName()));
+        }
+        const QByteArray folder = QFile::encodeName(dir.path());
+        Form3->Label1->setText(dir.path());
+        std::vector<double> bare, dialog;
+        for (int round = 0; round < 5; ++round) {
+            bare.push_back(timed([&] { bareReaddir(folder); }));
+            dialog.push_back(timed([] { Form3->FormActivate(); }));
+        }
+        if (Form3->ListBox1->count() != n)
+            qFatal("listed %d of %d", Form3->ListBox1->count(), n);
+        const double b = median(bare);
+        const double d = median(dialog);
+        std::printf("N=%-6d readdir %.4f s  dialog %.4f s  ratio %.2f (target <= 3)\n", n, b, d, d / b);
+    }
+    destroyWindows();
+    return 0;
+}
