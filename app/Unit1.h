@@ -91,6 +91,7 @@ public:
     void Button1Click();
     void T2Click();
     void MP3D1Click();
+    void N14Click();
     // While a transfer runs, the commands that change the list and a second transfer are off.
     void setTransferActive(bool active);
     bool transferActive() const { return m_transferActive; }
@@ -105,6 +106,9 @@ public:
     void H2Click();
     void N10Click();
     void O2Click();
+
+    // Printing (printing/).
+    void P2Click();
 
 protected:
     bool event(QEvent* event) override;

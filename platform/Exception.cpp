@@ -25,4 +25,8 @@ ConvertError::ConvertError(const QString& text) : Exception(QStringLiteral("'%1'
 {
 }
 
+PrinterError::PrinterError() : Exception(QStringLiteral("使用できるプリンタがありません"))
+{
+}
+
 } // namespace platform

@@ -44,4 +44,10 @@ public:
     explicit ConvertError(const QString& text);
 };
 
+// No usable printer, or the printer refused to start a document.
+class PrinterError : public Exception {
+public:
+    PrinterError();
+};
+
 } // namespace platform

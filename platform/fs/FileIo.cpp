@@ -99,7 +99,9 @@ bool replaceFileContents(const QString& path, const QByteArray& bytes)
     FileDescriptor file(::mkostemp(temp.data(), O_CLOEXEC));
     if (file.get() < 0)
         return false;
-    const bool written = writeAll(file.get(), bytes) && ::fchmod(file.get(), mode) == 0 && ::fsync(file.get()) == 0;
+    // Permissions are kept where the file system has them; FAT media have none to keep.
+    ::fchmod(file.get(), mode);
+    const bool written = writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
     if (!file.close() || !written || ::rename(temp.constData(), name.constData()) != 0) {
         ::unlink(temp.constData());
         return false;

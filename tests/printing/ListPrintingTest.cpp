@@ -1,0 +1,141 @@
+// Printing the list into a PDF file, read back with pdftotext.
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/ui/Printer.h"
+#include "platform/ui/SpinEdit.h"
+#include "printing/UPrint.h"
+#include "support/WindowFixture.h"
+
+namespace {
+
+QString pdfText(const QString& pdf, bool layout)
+{
+    QProcess process;
+    QStringList args;
+    if (layout)
+        args << QStringLiteral("-layout");
+    process.start(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class ListPrinting : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        start();
+        pdf = music.path() + QStringLiteral("/out.pdf");
+        QPrinter& printer = platform::ui::printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    }
+    void TearDown() override
+    {
+        platform::ui::printer().setOutputFileName(QString());
+        WindowTest::TearDown();
+    }
+    void song(const char* file, const char* title, const char* artist, int track)
+    {
+        const fixtures::Tag tag{title, artist, "Album", "2004", "", track, 13};
+        form->AddFile(fixtures::writeMp3(music.path(), QString::fromUtf8(file), 500, &tag));
+    }
+    // Prints through the command, confirming the print settings dialog with 印刷開始 or not.
+    void print(bool confirm = true)
+    {
+        QTimer::singleShot(0, OKBottomDlg,
+                           [confirm] { (confirm ? OKBottomDlg->OKBtn : OKBottomDlg->CancelBtn)->click(); });
+        trigger("ToolButton16");
+    }
+    // The top of the first word on the first page that starts with text, in points.
+    double wordTop(const QString& text) const
+    {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+        process.waitForFinished(60000);
+        for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            if (line.contains(QStringLiteral(">") + text)) {
+                const qsizetype at = line.indexOf(QStringLiteral("yMin=\""));
+                return line.mid(at + 6, line.indexOf(QLatin1Char('"'), at + 6) - at - 6).toDouble();
+            }
+        }
+        ADD_FAILURE() << "no word " << text.toStdString();
+        return 0;
+    }
+    int pages() const { return static_cast<int>(pdfText(pdf, false).count(QLatin1Char('\f'))); }
+    QString pdf;
+};
+
+TEST_F(ListPrinting, TheTitleThenOneLinePerRow)
+{
+    song("a.mp3", "Spring", "Yamada", 7);
+    song("b.mp3", "Autumn", "Suzuki", 12);
+    form->AddFile(fixtures::writeMp3(music.path(), QStringLiteral("untagged.mp3"), 500));
+    print();
+    const QStringList lines = pdfText(pdf, true).split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0].trimmed(), QStringLiteral("新規"));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("001"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("Spring / Yamada")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("(Album")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("- 007)")));
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("002")) && lines[2].contains(QStringLiteral("- 012)")));
+    EXPECT_TRUE(lines[3].contains(QStringLiteral("untagged.mp3 /")) && lines[3].contains(QStringLiteral("- 000)")))
+        << "a row without a tag prints its file name";
+    EXPECT_EQ(pages(), 1);
+    // One empty list line between the title and the first row: the gap from the title's top to the
+    // first row's is the title's height and two list lines, the rows follow one list line apart.
+    const double title = wordTop(QStringLiteral("新規"));
+    const double first = wordTop(QStringLiteral("001"));
+    const double step = wordTop(QStringLiteral("002")) - first;
+    EXPECT_GT(step, 0);
+    EXPECT_GT(first - title, 2 * step);
+    EXPECT_LT(first - title, 4 * step);
+}
+
+TEST_F(ListPrinting, TheTitleIsTheListNameWithoutItsLastExtension)
+{
+    song("a.mp3", "Spring", "Yamada", 1);
+    form->ListFileName = music.path() + QStringLiteral("/my.best.mpl");
+    print();
+    EXPECT_EQ(pdfText(pdf, true).split(QLatin1Char('\n')).value(0).trimmed(), QStringLiteral("my.best"));
+}
+
+TEST_F(ListPrinting, AMarginSoLargeThatEachLineGetsItsOwnPage)
+{
+    for (int i = 0; i < 3; ++i)
+        song(QStringLiteral("%1.mp3").arg(i).toUtf8().constData(), "T", "A", i);
+    // Leaves room for one list line below the margin, not for two.
+    QPrinter& printer = platform::ui::printer();
+    const int bottom = static_cast<int>(printer.pageRect(QPrinter::DevicePixel).height());
+    QFont listFont(OKBottomDlg->Edit3->text());
+    listFont.setPixelSize(qRound(9 * printer.logicalDpiY() / 72.0));
+    const int lineHeight = QFontMetrics(listFont, &printer).height();
+    OKBottomDlg->CSpinEdit1->setText(QString::number(bottom - lineHeight - lineHeight / 2));
+    print();
+    EXPECT_EQ(pages(), 4) << "the title alone, then one page a line";
+}
+
+TEST_F(ListPrinting, NothingIsPrintedForAnEmptyListACancelOrAMarginThatIsNoNumber)
+{
+    trigger("P2"); // an empty list: not even the dialog opens
+    EXPECT_FALSE(OKBottomDlg->isVisible());
+    EXPECT_FALSE(QFile::exists(pdf));
+    song("a.mp3", "T", "A", 1);
+    print(false);
+    EXPECT_FALSE(QFile::exists(pdf));
+    OKBottomDlg->CSpinEdit1->setText(QStringLiteral("x"));
+    dialogs.answerMessage(platform::ui::mrOk);
+    print();
+    EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("'x' は整数ではありません."));
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(OKBottomDlg->CSpinEdit1->text(), QStringLiteral("x")) << "the dialog keeps its values";
+}
+
+} // namespace

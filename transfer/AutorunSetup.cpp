@@ -1,0 +1,47 @@
+// The autorun files: a Windows PC starts the program when the medium is inserted.
+#include "app/Unit1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/Application.h"
+#include "platform/Exception.h"
+#include "platform/fs/FileIo.h"
+#include "platform/fs/Mounts.h"
+#include "platform/fs/PathParts.h"
+#include "platform/ui/IcoWriter.h"
+#include "platform/ui/MessageDlg.h"
+#include "resources/Images.h"
+#include "transfer/Autorun.h"
+#include "transfer/DriveStatus.h"
+
+namespace {
+
+// The root of the destination's drive: the mount point that holds it. Without one (an empty or
+// relative destination) nothing is written: the files would land at the root of the whole system.
+QString driveRoot(const QString& destination)
+{
+    return driveStatusOf(destination, platform::fs::currentMounts(), QStringLiteral("/sys")).mountPoint;
+}
+
+void writeAt(const QString& root, const QString& name, const QByteArray& bytes)
+{
+    const QString path =
+        root.isEmpty() ? QLatin1Char('/') + name : platform::fs::includeTrailingPathDelimiter(root) + name;
+    if (root.isEmpty() || !platform::fs::replaceFileContents(path, bytes))
+        throw platform::FileCreateError(path);
+}
+
+} // namespace
+
+void TForm1::N14Click()
+{
+    if (!Label3->text().contains(QStringLiteral("リムーバブル"))
+        && platform::ui::MessageDlg(QStringLiteral("リムーバブルメディアではありませんが、設定しても良いですか？"),
+                                    platform::ui::MsgDlgType::Confirmation, platform::ui::mbOK | platform::ui::mbCancel)
+               == platform::ui::mrCancel)
+        return;
+    writeAt(driveRoot(Edit1->text()), QStringLiteral("autorun.inf"), autorunInf(platform::Application::exeName()));
+    writeAt(driveRoot(Edit1->text()), QStringLiteral("Norva.ico"),
+            platform::ui::icoFile16Colors(programIcon().pixmap(32, 32).toImage()));
+}
