@@ -2,6 +2,7 @@
 // written by the transfer, and read back with mtools, which reads the directory entries on its own.
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -212,6 +213,37 @@ TEST_F(FatMedium, TheCheckDialogShowsTheMediumsOrderAndDeleteAllMakesRoomForANew
     unmount();
     ASSERT_FALSE(mounted);
     EXPECT_EQ(entries(QStringLiteral("MUSIC")), second);
+}
+
+// autorun.inf and the icon land at the root of the medium, never in the destination folder.
+TEST_F(FatMedium, TheAutorunFilesGoToTheRootOfTheMedium)
+{
+    makeImage(40000);
+    mount();
+    ASSERT_TRUE(QDir().mkpath(mountPoint + QStringLiteral("/MUSIC")));
+    form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
+    dialogs.answerMessage(platform::ui::mrCancel);
+    trigger("N14");
+    EXPECT_FALSE(QFile::exists(mountPoint + QStringLiteral("/autorun.inf"))) << "キャンセル writes nothing";
+    dialogs.answerMessage(platform::ui::mrOk);
+    trigger("N14");
+    const QByteArray inf = fixtures::readFile(mountPoint + QStringLiteral("/autorun.inf"));
+    const QByteArray ico = fixtures::readFile(mountPoint + QStringLiteral("/Norva.ico"));
+    // A medium that shows as removable gets no question.
+    form->Label3->setText(QStringLiteral("種類：リムーバブルディスク  空き容量：1 byte"));
+    trigger("N14");
+    EXPECT_EQ(dialogs.asked().size(), 2u);
+    unmount();
+    ASSERT_FALSE(mounted);
+
+    // mdir names the folder MUSIC first (with a trailing "/"), then the two files.
+    EXPECT_EQ(entries(QString()).mid(1), (QStringList{QStringLiteral("autorun.inf"), QStringLiteral("Norva.ico")}));
+    EXPECT_TRUE(entries(QStringLiteral("MUSIC")).isEmpty());
+    EXPECT_TRUE(contentOnMedium(QStringLiteral("autorun.inf"))
+                    .startsWith("[Autorun]\r\nOPEN=" + QFile::encodeName(home->path())));
+    EXPECT_EQ(contentOnMedium(QStringLiteral("autorun.inf")), inf) << "twice gives identical files";
+    EXPECT_EQ(contentOnMedium(QStringLiteral("Norva.ico")), ico);
+    EXPECT_EQ(ico.size(), 766);
 }
 
 } // namespace

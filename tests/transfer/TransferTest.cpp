@@ -6,8 +6,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "platform/fs/CopyFile.h"
 #include "platform/ui/CopyAnimation.h"
@@ -17,6 +18,19 @@
 #include "transfer/Unit2.h"
 
 namespace {
+
+// A click as the window system delivers it: queued as input for the GUI thread.
+void clickThroughWindowSystem(QWidget* button)
+{
+    QWindow* window = button->window()->windowHandle();
+    const QPointF local = button->mapTo(button->window(), QPointF(button->width() / 2.0, button->height() / 2.0));
+    const QPointF global = window->mapToGlobal(local);
+    using Async = QWindowSystemInterface::AsynchronousDelivery;
+    QWindowSystemInterface::handleMouseEvent<Async>(window, local, global, Qt::LeftButton, Qt::LeftButton,
+                                                    QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Async>(window, local, global, Qt::NoButton, Qt::LeftButton,
+                                                    QEvent::MouseButtonRelease);
+}
 
 class Transfer : public WindowTest {
 protected:
@@ -146,20 +160,23 @@ TEST_F(Transfer, StopDuringTheFifthOfTenFiles)
     form->isAutoTool = true;
     form->isSaveLastTransDrive = true;
     std::atomic<int> copies{0};
-    QPushButton* stop = Form2->Button1;
+    bool heldDuringCopy = false;
     form->transferSeams.copy = [&](const QString& source, const QString& targetPath) {
         if (++copies == 5) {
-            // The user clicks the stop button while the fifth file is being copied. The click is
-            // held back until the run processes messages again.
-            const QPointF at(stop->width() / 2.0, stop->height() / 2.0);
-            QCoreApplication::postEvent(stop, new QMouseEvent(QEvent::MouseButtonPress, at, stop->mapToGlobal(at),
-                                                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-            QCoreApplication::postEvent(stop, new QMouseEvent(QEvent::MouseButtonRelease, at, stop->mapToGlobal(at),
-                                                              Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+            // The user clicks the stop button while the fifth file is being copied: the click
+            // arrives from the window system, and the GUI thread holds it back until the run
+            // processes messages again. Two turns of the GUI thread's loop later it still waits.
+            QMetaObject::invokeMethod(
+                Form2, [] { clickThroughWindowSystem(Form2->Button1); }, Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                Form2, [] {}, Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                Form2, [&] { heldDuringCopy = !Form2->AbortRequested; }, Qt::BlockingQueuedConnection);
         }
         return platform::fs::copyWithoutOverwrite(source, targetPath);
     };
     trigger("T2");
+    EXPECT_TRUE(heldDuringCopy) << "a click is not handled during a copy";
     EXPECT_EQ(copies.load(), 5);
     EXPECT_TRUE(QFile::exists(target(QStringLiteral("05.mp3"))));
     EXPECT_FALSE(QFile::exists(target(QStringLiteral("06.mp3"))));
