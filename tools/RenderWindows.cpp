@@ -5,17 +5,26 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "app/Startup.h"
 #include "options/UAbout.h"
+#include "options/UOption.h"
 #include "platform/text/Codec.h"
+#include "platform/ui/IcoWriter.h"
+#include "platform/ui/Printer.h"
 #include "platform/ui/WaitLoop.h"
 #include "printing/UPrint.h"
+#include "resources/Images.h"
 #include "support/Fixtures.h"
 #include "transfer/Unit2.h"
+#include "transfer/Unit3.h"
 
 namespace {
 
@@ -87,6 +96,28 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     save(OKBottomDlg, out + QStringLiteral("/print-settings.png"));
     OKBottomDlg->hide();
+
+    OptionBox->setOptions(*Form1);
+    OptionBox->show();
+    QApplication::processEvents();
+    save(OptionBox, out + QStringLiteral("/options.png"));
+    OptionBox->hide();
+
+    Form3->Label1->setText(music);
+    Form3->show();
+    QApplication::processEvents();
+    save(Form3, out + QStringLiteral("/check-destination.png"));
+    Form3->hide();
+
+    // A printed page, into a PDF file, and the icon file the autorun command writes.
+    platform::ui::printer().setOutputFormat(QPrinter::PdfFormat);
+    platform::ui::printer().setOutputFileName(out + QStringLiteral("/printed-list.pdf"));
+    QTimer::singleShot(0, OKBottomDlg, [] { OKBottomDlg->OKBtn->click(); });
+    Form1->P2Click();
+    QFile icon(out + QStringLiteral("/Norva.ico"));
+    if (icon.open(QIODevice::WriteOnly))
+        icon.write(platform::ui::icoFile16Colors(programIcon().pixmap(32, 32).toImage()));
+    icon.close();
 
     AboutBox->show();
     QApplication::processEvents();
