@@ -170,6 +170,8 @@ void TForm1::buildCommands()
     for (const Menu& menuDef : kMenus) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuDef.caption));
         menu->setObjectName(QString::fromUtf8(menuDef.name));
+        // A separator stays even beside a hidden item (the tool item is hidden without a tool).
+        menu->setSeparatorsCollapsible(false);
         menu->menuAction()->setObjectName(QString::fromUtf8(menuDef.name));
         for (const Command& item : menuDef.items) {
             QAction* action = item.caption ? menu->addAction(QString::fromUtf8(item.caption)) : menu->addSeparator();

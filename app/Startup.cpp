@@ -43,6 +43,7 @@ void setUpApplication()
     QApplication::setApplicationName(QStringLiteral("norva"));
     QApplication::setDesktopFileName(QStringLiteral("norva"));
     platform::ui::installFontSubstitutes();
+    platform::ui::installJapaneseQtTexts();
 }
 
 int runProgram(int argc, char** argv)

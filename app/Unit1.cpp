@@ -158,7 +158,8 @@ void TForm1::FormCreate()
 
 void TForm1::setTitleFromListName()
 {
-    setWindowTitle(listWindowTitle(ListFileName));
+    // Qt reads "[*]" in a title as the modified marker; "[*][*]" shows it as it is.
+    setWindowTitle(listWindowTitle(ListFileName).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 void TForm1::DisplayHint(const QString& hint)

@@ -83,8 +83,6 @@ TOptionBox::TOptionBox(QWidget* parent) : QDialog(parent)
     Button1->setDefault(true);
     Button2 = place<QPushButton>(this, "Button2", QRect(424, 280, 105, 25));
     Button2->setText(QStringLiteral("キャンセル"));
-    for (QPushButton* button : {Button3, Button4, Button2})
-        button->setAutoDefault(false);
 
     QWidget* order[] = {Button1,   Button2, CheckBox1, Edit1,     Edit2, CSpinEdit1, Button3,
                         CheckBox2, Edit3,   Button4,   CheckBox3, Edit5, Edit4};

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 #include "platform/ProgramFolder.h"
 #include "platform/fs/IniFile.h"
@@ -35,7 +36,7 @@ QPushButton* placeButton(QWidget* parent, const char* name, const QString& text,
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setGeometry(geometry);
-    button->setAutoDefault(false);
+    button->setAutoDefault(true); // a focused button takes Enter; 印刷開始 is the default otherwise
     return button;
 }
 
@@ -153,6 +154,16 @@ void TOKBottomDlg::setSettings(const PrintSettings& s)
     Edit4->setText(s.listSize);
     Panel2->setColor(s.listColor);
     CSpinEdit1->setText(s.margin);
+}
+
+void TOKBottomDlg::showEvent(QShowEvent* event)
+{
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
 }
 
 void TOKBottomDlg::FormCreate()

@@ -60,6 +60,10 @@ public:
     PrintSettings settings() const;
     void setSettings(const PrintSettings& settings);
 
+protected:
+    // The dialog stands in the middle of the screen, wherever the main window is.
+    void showEvent(QShowEvent* event) override;
+
 private:
     QGroupBox* buildGroup(const char* name, const QString& caption, int top, QLineEdit*& nameEdit, ColorSwatch*& swatch,
                           QLineEdit*& sizeEdit, QPushButton*& change, int firstLabel);

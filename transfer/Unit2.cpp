@@ -1,5 +1,6 @@
 #include "transfer/Unit2.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -23,7 +24,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     Button1 = new QPushButton(QStringLiteral("中　止"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(104, 136, 81, 25);
-    Button1->setAutoDefault(false);
+    // A focused button takes Enter, as on the original platform: Enter on 中止 stops the run.
+    Button1->setAutoDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
     Animate1 = new platform::ui::CopyAnimation(this);
@@ -40,6 +42,15 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(8, 104, 273, 17);
     setTabOrder(Button1, ProgressBar1);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm2::Button1Click()

@@ -26,6 +26,10 @@ public:
     bool AbortRequested = false;
 
     void Button1Click();
+
+protected:
+    // Esc does not hide the dialog in the middle of a run; only the close box does.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern TForm2* Form2;

@@ -21,7 +21,7 @@ QPushButton* placeButton(QWidget* parent, const char* name, const QString& text,
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setGeometry(geometry);
-    button->setAutoDefault(false);
+    button->setAutoDefault(true); // a focused button takes Enter
     return button;
 }
 

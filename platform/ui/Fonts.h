@@ -9,6 +9,9 @@ namespace platform::ui {
 // CJK), so that text measures as the layout expects. Call once before the first window.
 void installFontSubstitutes();
 
+// Loads Qt's own Japanese texts (file dialogs, context menus), whatever the locale.
+void installJapaneseQtTexts();
+
 // A font as the original forms declare it: face name and character height in pixels.
 QFont formFont(const QString& face, int pixelHeight);
 
