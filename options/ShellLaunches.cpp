@@ -1,6 +1,7 @@
 // Hand-offs of programs, folders and documents to the desktop, and the About box.
 #include "app/Unit1.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QStandardPaths>
 
@@ -15,7 +16,13 @@ void TForm1::Tool1Click()
 {
     if (!platform::fs::fileExists(ToolPath))
         return;
-    platform::ui::shell().run(ToolPath, ToolOpt);
+    // Exactly the file that was tested starts, never another of that name found on PATH; a
+    // document opens in the desktop's application for it, as the original's shell did.
+    const QFileInfo tool(ToolPath);
+    if (tool.isExecutable())
+        platform::ui::shell().run(tool.absoluteFilePath(), ToolOpt);
+    else
+        platform::ui::shell().open(tool.absoluteFilePath());
 }
 
 // The user's Documents folder, as the desktop names it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/fs/PathParts.h"
 #include "platform/text/SizeText.h"
 
 using platform::fs::DriveType;
@@ -11,7 +12,8 @@ DriveStatus driveStatusOf(const QString& destination, const std::vector<platform
                           const QString& sysfsRoot)
 {
     DriveStatus status;
-    const platform::fs::MountEntry* mount = platform::fs::mountOf(destination, mounts);
+    // The files land where the path really leads, through links and "..".
+    const platform::fs::MountEntry* mount = platform::fs::mountOf(platform::fs::resolvedPath(destination), mounts);
     status.type = platform::fs::driveTypeOf(mount, sysfsRoot);
     if (mount) {
         status.mountPoint = mount->mountPoint;

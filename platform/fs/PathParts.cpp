@@ -1,5 +1,8 @@
 #include "platform/fs/PathParts.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace platform::fs {
 namespace {
 
@@ -64,6 +67,22 @@ bool isPlainFileName(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(kDelimiter)
            && !name.contains(QChar(0));
+}
+
+QString resolvedPath(const QString& path)
+{
+    if (!path.startsWith(QLatin1Char('/')))
+        return path;
+    QString existing = path;
+    QString rest;
+    while (!QFileInfo::exists(existing)) {
+        const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0)
+            return QDir::cleanPath(path);
+        rest.prepend(existing.mid(slash));
+        existing.truncate(slash);
+    }
+    return QDir::cleanPath(QFileInfo(existing).canonicalFilePath() + rest);
 }
 
 } // namespace platform::fs

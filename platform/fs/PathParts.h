@@ -24,6 +24,10 @@ QString changeFileExt(const QString& path, const QString& ext);
 
 namespace platform::fs {
 
+// Where an absolute path really leads: its nearest existing ancestor with links and ".." resolved,
+// then the rest of the path as written. Any other text is returned as it is.
+QString resolvedPath(const QString& path);
+
 // True when name can only mean an entry directly inside a folder: not empty, not "." or "..",
 // and without "/" or NUL.
 bool isPlainFileName(const QString& name);

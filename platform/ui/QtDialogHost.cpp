@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -143,10 +144,16 @@ bool QtDialogHost::chooseFont(FontChoice& choice)
 {
     // The Windows font dialog chooses a colour along with the face; Qt's does not, so the colour
     // gets a row of its own under an embedded font chooser.
+    // The dialog lists installed families: it opens on the one the requested name stands for after
+    // the font substitutions, and a family left as it was gives back the requested name unchanged.
+    const QString requested = choice.font.family();
+    QFont shown = choice.font;
+    const QString resolved = QFontInfo(choice.font).family();
+    shown.setFamily(resolved);
     QDialog dialog(modalParent());
     dialog.setWindowTitle(QStringLiteral("フォント"));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* fonts = new QFontDialog(choice.font, &dialog);
+    auto* fonts = new QFontDialog(shown, &dialog);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts->setWindowFlags(Qt::Widget);
     layout->addWidget(fonts);
@@ -179,6 +186,8 @@ bool QtDialogHost::chooseFont(FontChoice& choice)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     choice.font = fonts->currentFont();
+    if (choice.font.family() == resolved)
+        choice.font.setFamily(requested);
     choice.color = colors->currentData().value<QColor>();
     return true;
 }

@@ -1,4 +1,5 @@
 // Folders, documents and the manual handed to the desktop, and the About box.
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +63,27 @@ TEST_F(ShellLaunches, TheManualBesideTheProgramOrItsMissingPath)
     trigger("ToolButton15");
     const QString manual = home->path() + QStringLiteral("/norva.html");
     EXPECT_EQ(opened(), (QStringList{QStringLiteral("open ") + manual, QStringLiteral("open ") + manual}));
+}
+
+TEST_F(ShellLaunches, TheToolThatStartsIsTheFileThatWasTested)
+{
+    const QString program = fixtures::writeFile(music.path(), QStringLiteral("tagger"), "#!/bin/sh\n");
+    QFile(program).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString document = fixtures::writeFile(music.path(), QStringLiteral("notes.txt"), "read me");
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(music.path());
+    form->ToolPath = QStringLiteral("tagger"); // no "/": the file in the current folder, not one on PATH
+    form->ToolOpt = QStringLiteral("-v \"a b\"");
+    form->Tool1Click();
+    form->ToolPath = document;
+    form->Tool1Click();
+    QDir::setCurrent(before);
+    ASSERT_EQ(shell.calls.size(), 2u);
+    EXPECT_EQ(shell.calls[0].kind, QStringLiteral("run"));
+    EXPECT_EQ(shell.calls[0].target, program);
+    EXPECT_EQ(shell.calls[0].parameters, QStringLiteral("-v \"a b\""));
+    EXPECT_EQ(shell.calls[1].kind, QStringLiteral("open")) << "a document opens in its application";
+    EXPECT_EQ(shell.calls[1].target, document);
 }
 
 TEST_F(ShellLaunches, TheAboutBox)

@@ -106,6 +106,29 @@ TEST_F(Drives, APathUnderNoListedMountHasNoDrive)
     EXPECT_EQ(platform::fs::driveTypeOf(nullptr, sysfs), DriveType::NoRootDir);
 }
 
+TEST_F(Drives, TheDriveIsWhereTheFilesLandThroughLinksAndDotDot)
+{
+    const QString base = QFileInfo(root.path()).canonicalFilePath();
+    QDir().mkpath(base + QStringLiteral("/medium/MUSIC"));
+    QDir().mkpath(base + QStringLiteral("/home"));
+    ASSERT_TRUE(QFile::link(base + QStringLiteral("/medium"), base + QStringLiteral("/home/stick")));
+    const auto table = platform::fs::parseMountInfo(
+        "22 1 8:2 / / rw shared:1 - ext4 /dev/sda2 rw\n"
+        + QFile::encodeName(QStringLiteral("40 22 8:17 / %1/medium rw - vfat /dev/sdb1 rw\n").arg(base)));
+    const struct {
+        QString path;
+        DriveType type;
+    } cases[] = {
+        {base + QStringLiteral("/home/stick/MUSIC"), DriveType::Removable},
+        {base + QStringLiteral("/home/stick/not/made/yet"), DriveType::Removable},
+        {base + QStringLiteral("/medium/../home"), DriveType::Fixed},
+        {base + QStringLiteral("/home/../medium/MUSIC"), DriveType::Removable},
+        {QStringLiteral("relative/stick"), DriveType::NoRootDir},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(driveStatusOf(c.path, table, sysfs).type, c.type) << c.path.toStdString();
+}
+
 TEST_F(Drives, LabelTextsAndColours)
 {
     DriveStatus removable{DriveType::Removable, QStringLiteral("/media/usb"), 1234567890};

@@ -154,7 +154,8 @@ TEST_F(Transfer, StopDuringTheFifthOfTenFiles)
 {
     for (int i = 1; i <= 10; ++i)
         addSong(QStringLiteral("%1.mp3").arg(i, 2, 10, QLatin1Char('0')), "x");
-    fixtures::writeFile(music.path(), QStringLiteral("tool"), "#!/bin/sh\n");
+    QFile(fixtures::writeFile(music.path(), QStringLiteral("tool"), "#!/bin/sh\n"))
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     form->ToolPath = music.path() + QStringLiteral("/tool");
     form->ToolOpt = QStringLiteral("--after \"a b\"");
     form->isAutoTool = true;

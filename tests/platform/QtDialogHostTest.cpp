@@ -1,0 +1,52 @@
+// The real dialogs, answered by clicking their own buttons.
+#include "platform/ui/QtDialogHost.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QPushButton>
+#include <QTimer>
+
+#include "support/QtPrinters.h"
+
+namespace {
+
+// Clicks the button of the open modal dialog that has role.
+void answerModal(QDialogButtonBox::ButtonRole role, QString* fontShown)
+{
+    QTimer::singleShot(0, [role, fontShown] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        if (auto* fonts = dialog->findChild<QFontDialog*>())
+            *fontShown = fonts->currentFont().family();
+        for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons()) {
+            if (dialog->findChild<QDialogButtonBox*>()->buttonRole(button) == role)
+                button->click();
+        }
+    });
+}
+
+TEST(QtDialogHost, AFontConfirmedUnchangedKeepsItsName)
+{
+    platform::ui::QtDialogHost host;
+    platform::ui::FontChoice choice;
+    choice.font = QFont(QStringLiteral("ＭＳ 明朝"));
+    choice.font.setPointSize(12);
+    choice.color = QColor(255, 0, 255);
+    QString shown;
+    answerModal(QDialogButtonBox::AcceptRole, &shown);
+    ASSERT_TRUE(host.chooseFont(choice));
+    EXPECT_EQ(shown, QFontInfo(QFont(QStringLiteral("ＭＳ 明朝"))).family()) << "opens on the font the name stands for";
+    EXPECT_EQ(choice.font.family(), QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(choice.font.pointSize(), 12);
+    EXPECT_EQ(choice.color, QColor(255, 0, 255));
+
+    answerModal(QDialogButtonBox::RejectRole, &shown);
+    EXPECT_FALSE(host.chooseFont(choice));
+    EXPECT_EQ(choice.font.family(), QStringLiteral("ＭＳ 明朝"));
+}
+
+} // namespace
