@@ -25,6 +25,8 @@ void TForm1::LoadSettings()
     move(ini.readInteger(kForm, QStringLiteral("Left"), 0), y());
     resize(ini.readInteger(kForm, QStringLiteral("Width"), 870), height());
     resize(width(), ini.readInteger(kForm, QStringLiteral("Height"), 640));
+    // Width and Height are the outer size; the frame is subtracted once the window has one.
+    m_outerSize = size();
 
     static_cast<Options&>(*this) = Options::read(ini);
 
@@ -35,13 +37,14 @@ void TForm1::LoadSettings()
 void TForm1::SaveSettings()
 {
     platform::fs::IniFile ini(platform::settingsFileName());
-    // Written in the terms they are read back in: the frame's position (move) and the window's
-    // size (resize), so that the window does not creep by its title bar at every start.
+    // The frame's position and the outer size, the terms they are read back in, so that the window
+    // neither creeps by its title bar nor grows by its frame at every start.
+    const QSize frame = frameGeometry().size() - this->size();
     QPoint position = pos();
-    QSize size = this->size();
+    QSize size = frameGeometry().size();
     if (isMinimized() && normalGeometry().isValid()) {
         position = normalGeometry().topLeft() - (geometry().topLeft() - pos());
-        size = normalGeometry().size();
+        size = normalGeometry().size() + frame;
     }
     ini.writeInteger(kForm, QStringLiteral("Top"), position.y());
     ini.writeInteger(kForm, QStringLiteral("Left"), position.x());

@@ -174,6 +174,16 @@ void TForm1::X1Click()
 
 bool TForm1::event(QEvent* event)
 {
+    // The window manager tells the frame's size only after the window is shown: then the stored
+    // outer size becomes the size inside the frame, once.
+    if (!m_frameFitted && m_outerSize.isValid() && isVisible()
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        const QSize frame = frameGeometry().size() - size();
+        if (frame != QSize(0, 0)) {
+            m_frameFitted = true;
+            resize(m_outerSize - frame);
+        }
+    }
     if (event->type() == QEvent::StatusTip) {
         DisplayHint(static_cast<QStatusTipEvent*>(event)->tip());
         return true;

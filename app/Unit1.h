@@ -127,6 +127,8 @@ private:
 
     bool m_panelLayoutPending = false;
     bool m_transferActive = false;
+    QSize m_outerSize;              // the outer size the settings asked for
+    bool m_frameFitted = false;     // the frame has been taken off m_outerSize once
     bool m_totalsShown = false;     // the totals and the verdict have been shown at least once
     QList<QAction*> m_listCommands; // held back while a transfer runs
     QList<QAction*> m_heldCommands; // the ones a running transfer has turned off

@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include "platform/fs/FileDescriptor.h"
+#include "platform/fs/FileIo.h"
 
 namespace platform::fs {
 namespace {
@@ -75,9 +76,9 @@ bool copyData(int in, int out, off_t size)
 
 bool copyWithoutOverwrite(const QString& source, const QString& target)
 {
-    const QByteArray sourceName = QFile::encodeName(source);
     const QByteArray targetName = QFile::encodeName(target);
-    FileDescriptor in(::open(sourceName.constData(), O_RDONLY | O_CLOEXEC));
+    // A pipe or a device in place of a listed file is refused at once instead of waited on.
+    FileDescriptor in(openForReading(source));
     struct stat st {};
     if (in.get() < 0 || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;

@@ -4,6 +4,7 @@
 
 #include "platform/Exception.h"
 #include "platform/fs/FileIo.h"
+#include "platform/text/AnsiWidth.h"
 #include "platform/text/Codec.h"
 #include "platform/text/Numbers.h"
 
@@ -45,22 +46,18 @@ QString keyName(const QString& line)
     return eq < 0 ? QString() : trimmed(line.left(eq));
 }
 
-// Bytes the character takes in the line's own encoding.
-int byteWidth(QChar c, bool utf8)
-{
-    const char16_t u = c.unicode();
-    if (utf8)
-        return u < 0x80 ? 1 : u < 0x800 ? 2 : (c.isSurrogate() ? 2 : 3);
-    return (u < 0x80 || (u >= 0xFF61 && u <= 0xFF9F)) ? 1 : 2;
-}
-
+// At most kMaxValueBytes bytes of the value in the line's own encoding, cut between whole
+// characters (a character outside the basic plane is one character, not two halves).
 QString cutToBytes(const QString& value, bool utf8)
 {
     int bytes = 0;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        bytes += byteWidth(value[i], utf8);
+    for (qsizetype i = 0; i < value.size();) {
+        const bool pair = value[i].isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(value[i], value[i + 1]) : value[i].unicode();
+        bytes += utf8 ? platform::text::utf8CharWidth(c) : platform::text::ansiCharWidth(c);
         if (bytes > kMaxValueBytes)
             return value.left(i);
+        i += pair ? 2 : 1;
     }
     return value;
 }
@@ -170,9 +167,10 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     }
     const int index = findKey(header, key);
     if (index >= 0) {
+        // The value is replaced where it stands; the key keeps its own spelling.
         Line& line = m_lines[static_cast<size_t>(index)];
         const QByteArray ending = line.ending.isEmpty() ? QByteArrayLiteral("\r\n") : line.ending;
-        line = makeLine(entry);
+        line = makeLine(line.text.left(line.text.indexOf(QLatin1Char('=')) + 1) + value);
         line.ending = ending;
         return;
     }

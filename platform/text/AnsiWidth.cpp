@@ -39,6 +39,11 @@ int ansiCharWidth(char32_t c)
     return width;
 }
 
+int utf8CharWidth(char32_t c)
+{
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
 int ansiWidth(const QString& text)
 {
     int width = 0;

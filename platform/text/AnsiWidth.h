@@ -9,6 +9,9 @@ namespace platform::text {
 // encode counts 2 when it is East-Asian wide, else 1.
 int ansiCharWidth(char32_t c);
 
+// Bytes a character takes in UTF-8.
+int utf8CharWidth(char32_t c);
+
 // The sum of ansiCharWidth over the text's characters.
 int ansiWidth(const QString& text);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
+#include <string>
 
 #include <iconv.h>
 
@@ -25,8 +27,9 @@ size_t unitLength(const char* p, size_t left, Unit unit)
 QByteArray convert(const char* to, const char* from, const QByteArray& in, const QByteArray& replacement, Unit unit)
 {
     iconv_t cd = iconv_open(to, from);
+    // Without the code page the program would read and write wrong text: say so instead.
     if (cd == reinterpret_cast<iconv_t>(-1))
-        return {};
+        throw std::runtime_error(std::string("文字コードの変換 (") + from + " → " + to + ") が使えません");
     QByteArray out;
     out.reserve(in.size() * 2 + 8);
     char buffer[4096];

@@ -63,6 +63,12 @@ TEST(CopyFile, FailuresLeaveNothingBehindAndTouchNothing)
 
     EXPECT_FALSE(copyWithoutOverwrite(source, dir.path() + QStringLiteral("/no/such/t3.mp3")));
 
+    // A listed file replaced by a named pipe fails at once instead of waiting for a writer.
+    const QString pipe = dir.path() + QStringLiteral("/pipe.mp3");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    EXPECT_FALSE(copyWithoutOverwrite(pipe, dir.path() + QStringLiteral("/t4.mp3")));
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/t4.mp3")));
+
     // A dangling symbolic link at the target is not followed to create a file elsewhere.
     ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/elsewhere.mp3"), dir.path() + QStringLiteral("/link.mp3")));
     EXPECT_FALSE(copyWithoutOverwrite(source, dir.path() + QStringLiteral("/link.mp3")));

@@ -70,6 +70,14 @@ TEST_F(Ini, LongValuesAreCutTo2047BytesWithoutSplittingACharacter)
     // Three bytes each: 682 characters make 2046 bytes.
     EXPECT_EQ(ini.readString(QStringLiteral("A"), QStringLiteral("Kana"), QString()),
               QStringLiteral("あ").repeated(682));
+    // 2045 letters and a four-byte emoji make 2049 bytes: the emoji goes whole, not half of it.
+    const QString emoji = QStringLiteral("\U0001F3B5");
+    const IniFile withEmoji(write("[A]\nE=" + QByteArray(2045, 'b') + emoji.toUtf8() + "\n"));
+    EXPECT_EQ(withEmoji.readString(QStringLiteral("A"), QStringLiteral("E"), QString()),
+              QString(2045, QLatin1Char('b')));
+    const IniFile fits(write("[A]\nE=" + QByteArray(2043, 'b') + emoji.toUtf8() + "\n"));
+    EXPECT_EQ(fits.readString(QStringLiteral("A"), QStringLiteral("E"), QString()),
+              QString(2043, QLatin1Char('b')) + emoji);
 }
 
 TEST_F(Ini, Cp932FilesFromWindowsRead)
@@ -99,7 +107,7 @@ TEST_F(Ini, WritingKeepsEveryOtherByte)
     ini.updateFile();
     EXPECT_EQ(fixtures::readFile(path), QByteArray("; my notes\r\n"
                                                    "[Form]\r\n"
-                                                   "TOP=7\r\n"
+                                                   "Top=7\r\n" // the key keeps the file's spelling
                                                    "Left=-3\r\n"
                                                    "\r\n"
                                                    "[Mine]\n"
