@@ -20,6 +20,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/ProgressMeter.h"
 #include "resources/Images.h"
+#include "tracklist/CaptionEditor.h"
 #include "tracklist/ListName.h"
 #include "tracklist/TrackRows.h"
 #include "transfer/Unit2.h"
@@ -82,6 +83,7 @@ void TForm1::buildListView()
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    ListView1->setItemDelegate(new CaptionDelegate(ListView1));
     ListView1->setWordWrap(false);
     ListView1->setCornerButtonEnabled(false);
     ListView1->verticalHeader()->hide();
@@ -131,6 +133,8 @@ QWidget* TForm1::buildDestinationPanel()
     Edit1 = new QLineEdit(Panel1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(48, 4, 273, 20);
+    // Files dropped on the field go to the window's list; typed and pasted text still lands here.
+    Edit1->setAcceptDrops(false);
     platform::ui::connectGuarded(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
 
     Button1 = new QPushButton(QStringLiteral("参照"), Panel1);

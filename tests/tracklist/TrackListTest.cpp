@@ -7,6 +7,9 @@
 #include <QTableView>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
+#include <qpa/qplatformdrag.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "platform/ui/ProgressMeter.h"
 #include "support/WindowFixture.h"
@@ -308,6 +311,44 @@ TEST_F(TrackList, TheMeterAndVerdictFollowTheTotalsLabel)
     EXPECT_GT(form->Label1->width(), before) << "the label grew to its longer text";
     EXPECT_EQ(form->ProgressBar1->x(), form->Label1->x() + form->Label1->width() + 20);
     EXPECT_EQ(form->Label4->x(), form->ProgressBar1->x() + form->ProgressBar1->width() + 10);
+}
+
+// Files let go over the destination field (a file manager's drag also offers their paths as text)
+// go to the list, through the same routing a real drag takes.
+TEST_F(TrackList, FilesDroppedOnTheDestinationFieldGoToTheList)
+{
+    form->show();
+    form->Edit1->setText(QStringLiteral("/kept"));
+    QMimeData data;
+    const QString song = mp3(QStringLiteral("dropped.mp3"));
+    data.setUrls({QUrl::fromLocalFile(song)});
+    data.setText(QUrl::fromLocalFile(song).toString());
+    const QPoint at = form->Edit1->mapTo(form, form->Edit1->rect().center());
+    QWindow* window = form->windowHandle();
+    QWindowSystemInterface::handleDrag(window, &data, at, Qt::CopyAction, Qt::LeftButton, Qt::NoModifier);
+    QWindowSystemInterface::handleDrop(window, &data, at, Qt::CopyAction, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(captions(), QStringList{QStringLiteral("dropped.mp3")});
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("/kept"));
+}
+
+// While a caption is edited, its keys are the editor's.
+TEST_F(TrackList, KeysTypedInTheCaptionEditorStayThere)
+{
+    form->AddFile(mp3(QStringLiteral("a.mp3")));
+    form->AddFile(mp3(QStringLiteral("b.mp3")));
+    form->show();
+    form->selectRow(0);
+    form->ListView1->edit(form->Rows->index(0, 0));
+    auto* editor = form->ListView1->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->acceptDrops());
+    QTest::keyClick(editor, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3")})) << "the row did not move";
+    editor->setText(QStringLiteral("renamed.mp3"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the view commits the edit when its queue is next processed
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("renamed.mp3"), QStringLiteral("b.mp3")}));
+    EXPECT_TRUE(shell.calls.empty()) << "confirming the rename does not play the song";
 }
 
 } // namespace
