@@ -20,8 +20,8 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/ProgressMeter.h"
 #include "resources/Images.h"
-#include "tracklist/CaptionEditor.h"
 #include "tracklist/ListName.h"
+#include "tracklist/TrackDelegate.h"
 #include "tracklist/TrackRows.h"
 #include "transfer/Unit2.h"
 
@@ -50,6 +50,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setFont(platform::ui::defaultFormFont());
     resize(870, 640);
     transferSeams = defaultTransferSeams();
+    orderCheckSeams = liveOrderCheckSeams();
     setAcceptDrops(true);
 
     buildCommands();
@@ -83,7 +84,7 @@ void TForm1::buildListView()
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    ListView1->setItemDelegate(new CaptionDelegate(ListView1));
+    ListView1->setItemDelegate(new TrackDelegate(ListView1));
     ListView1->setWordWrap(false);
     ListView1->setCornerButtonEnabled(false);
     ListView1->verticalHeader()->hide();

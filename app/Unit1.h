@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "options/Options.h"
+#include "transfer/OrderCheck.h"
 #include "transfer/TransferEngine.h"
 
 class QAction;
@@ -97,6 +98,8 @@ public:
     bool transferActive() const { return m_transferActive; }
     // The copy, wait and flush of a transfer; tests replace them.
     TransferSeams transferSeams;
+    // How the end of a run reads the medium back; tests replace it.
+    OrderCheckSeams orderCheckSeams;
 
     // Shell launches and the About box (options/).
     void Tool1Click();

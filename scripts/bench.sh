@@ -12,4 +12,5 @@ export QT_QPA_PLATFORM=offscreen
 "$dir/bench/bench_add_files"
 "$dir/bench/bench_list_file"
 "$dir/bench/bench_check_dialog"
+"$dir/bench/bench_order_check"
 "$dir/bench/bench_transfer" "$@"

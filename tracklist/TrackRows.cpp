@@ -36,6 +36,8 @@ QVariant TrackRows::data(const QModelIndex& index, int role) const
         const int sub = index.column() - 1;
         return sub < r.subItems.size() ? QVariant(r.subItems[sub]) : QVariant();
     }
+    if (role == kNotArrivedRole)
+        return r.notArrived;
     if (role == Qt::TextAlignmentRole && index.column() == 1)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
@@ -67,6 +69,7 @@ bool TrackRows::setData(const QModelIndex& index, const QVariant& value, int rol
     const QString caption = value.toString();
     if (!platform::fs::isPlainFileName(caption))
         return false;
+    clearMarks();
     m_rows[static_cast<size_t>(index.row())].caption = caption;
     emit dataChanged(index, index);
     return true;
@@ -84,6 +87,7 @@ QString TrackRows::subItem(int r, int subItem) const
 
 int TrackRows::append(const QString& caption)
 {
+    clearMarks();
     const int index = count();
     beginInsertRows({}, index, index);
     m_rows.push_back(TrackRow{caption, {}, 0});
@@ -93,6 +97,7 @@ int TrackRows::append(const QString& caption)
 
 int TrackRows::append(TrackRow row)
 {
+    clearMarks();
     const int index = count();
     beginInsertRows({}, index, index);
     m_totalBytes += row.bytes;
@@ -115,6 +120,7 @@ void TrackRows::addSubItem(int r, const QString& text)
 
 void TrackRows::remove(int r)
 {
+    clearMarks();
     beginRemoveRows({}, r, r);
     m_totalBytes -= m_rows.at(static_cast<size_t>(r)).bytes;
     m_rows.erase(m_rows.begin() + r);
@@ -123,6 +129,7 @@ void TrackRows::remove(int r)
 
 void TrackRows::clear()
 {
+    clearMarks();
     beginResetModel();
     m_rows.clear();
     m_totalBytes = 0;
@@ -131,6 +138,7 @@ void TrackRows::clear()
 
 void TrackRows::move(int from, int to)
 {
+    clearMarks();
     if (from == to || from < 0 || to < 0 || from >= count() || to >= count())
         return;
     // Qt's destination is the index before which the row lands, counted before the move.
@@ -139,4 +147,29 @@ void TrackRows::move(int from, int to)
     m_rows.erase(m_rows.begin() + from);
     m_rows.insert(m_rows.begin() + to, std::move(moving));
     endMoveRows();
+}
+
+void TrackRows::markNotArrived(const std::vector<int>& rows)
+{
+    clearMarks();
+    for (const int r : rows) {
+        if (r < 0 || r >= count())
+            continue;
+        m_rows[static_cast<size_t>(r)].notArrived = true;
+        m_marked = true;
+        emit dataChanged(index(r, 0), index(r, kColumns - 1), {kNotArrivedRole});
+    }
+}
+
+void TrackRows::clearMarks()
+{
+    if (!m_marked)
+        return;
+    m_marked = false;
+    for (int r = 0; r < count(); ++r) {
+        if (m_rows[static_cast<size_t>(r)].notArrived) {
+            m_rows[static_cast<size_t>(r)].notArrived = false;
+            emit dataChanged(index(r, 0), index(r, kColumns - 1), {kNotArrivedRole});
+        }
+    }
 }

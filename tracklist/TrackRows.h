@@ -12,7 +12,8 @@
 struct TrackRow {
     QString caption;
     QStringList subItems;
-    std::int64_t bytes = 0; // sub-item 0 read back, kept so totals need no parsing
+    std::int64_t bytes = 0;  // sub-item 0 read back, kept so totals need no parsing
+    bool notArrived = false; // the last transfer did not put this file on the medium
 };
 
 // The list view's rows. Row order is transfer, print and playlist order.
@@ -20,6 +21,8 @@ class TrackRows : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kColumns = 8;
+    // True for a row whose file the last transfer did not put on the medium.
+    static constexpr int kNotArrivedRole = Qt::UserRole + 1;
 
     explicit TrackRows(QObject* parent = nullptr);
 
@@ -52,8 +55,14 @@ public:
 
     std::int64_t totalBytes() const { return m_totalBytes; }
 
+    // Marks the rows whose files did not arrive; the marks last until the list next changes.
+    void markNotArrived(const std::vector<int>& rows);
+
 private:
+    void clearMarks();
+
     std::vector<TrackRow> m_rows;
+    bool m_marked = false;
     std::int64_t m_totalBytes = 0;
     bool m_editable = true;
 };

@@ -26,9 +26,10 @@ TransferEngine::TransferEngine(const TrackRows& rows, TransferView& view, Transf
 {
 }
 
-void TransferEngine::run(int transWait)
+std::vector<TransferPass> TransferEngine::run(int transWait)
 {
     const int wait = transferWaitMs(transWait);
+    std::vector<TransferPass> passes;
     std::set<QString> written;
     const auto flush = qScopeGuard([&] {
         for (const QString& folder : written) {
@@ -46,14 +47,16 @@ void TransferEngine::run(int transWait)
         m_view.processMessages();
         if (i >= m_rows.count())
             break;
-        const QString folder = m_view.destination();
-        const QString caption = m_rows.row(i).caption;
-        if (platform::fs::isPlainFileName(caption)) {
-            m_seams.copy(m_rows.subItem(i, 1), platform::fs::includeTrailingPathDelimiter(folder) + caption);
-            written.insert(folder);
+        TransferPass pass{i, m_view.destination(), m_rows.row(i).caption, m_rows.subItem(i, 1), false};
+        if (platform::fs::isPlainFileName(pass.name)) {
+            pass.copied =
+                m_seams.copy(pass.source, platform::fs::includeTrailingPathDelimiter(pass.folder) + pass.name);
+            written.insert(pass.folder);
         }
+        passes.push_back(pass);
         m_view.passDone(i + 1);
         m_seams.wait(wait);
         m_view.processMessages();
     }
+    return passes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QString>
 
@@ -33,6 +34,16 @@ struct TransferSeams {
     std::function<void(const QString& folder)> sync;
 };
 
+// One pass of a run: the row, the folder and name its copy was meant for, its source, and whether
+// the copy reported success.
+struct TransferPass {
+    int row = 0;
+    QString folder;
+    QString name;
+    QString source;
+    bool copied = false;
+};
+
 // "(%d/%d) %s": the pass number, the rows at that moment and the row's caption.
 QString progressText(int number, int count, const QString& caption);
 
@@ -48,7 +59,8 @@ int transferWaitMs(int transWait);
 class TransferEngine {
 public:
     TransferEngine(const TrackRows& rows, TransferView& view, TransferSeams seams);
-    void run(int transWait);
+    // Returns the passes made, in order.
+    std::vector<TransferPass> run(int transWait);
 
 private:
     const TrackRows& m_rows;

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 
 #include "platform/Application.h"
 #include "platform/fs/CopyFile.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/ProgressMeter.h"
 #include "platform/ui/WaitLoop.h"
 #include "tracklist/TrackRows.h"
+#include "transfer/OrderCheck.h"
 #include "transfer/TransferEngine.h"
 #include "transfer/Unit2.h"
 
@@ -90,9 +92,17 @@ void TForm1::T2Click()
                                  platform::ui::mbOK);
         return;
     }
+    OrderReport report;
     {
         Form2View view(*this, *Form2);
-        TransferEngine(*Rows, view, Form2View::offTheGuiThread(transferSeams)).run(TransWait);
+        const std::vector<TransferPass> passes =
+            TransferEngine(*Rows, view, Form2View::offTheGuiThread(transferSeams)).run(TransWait);
+        // Read back before the dialog closes: one listing of each folder copied into.
+        report = checkOrder(passes, orderCheckSeams);
+    }
+    if (report.copied > 0) {
+        statusBar()->showMessage(orderSentence(report));
+        Rows->markNotArrived(report.notArrived);
     }
     if (isSaveLastTransDrive)
         TransDrive = Edit1->text();

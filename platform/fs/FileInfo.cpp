@@ -36,4 +36,12 @@ std::int64_t fileSizeBySearch(const QString& path)
     return static_cast<std::int64_t>(st.st_size);
 }
 
+std::int64_t fileSizeOrNone(const QString& path)
+{
+    struct stat st {};
+    if (!statPath(path, st) || S_ISDIR(st.st_mode))
+        return -1;
+    return static_cast<std::int64_t>(st.st_size);
+}
+
 } // namespace platform::fs

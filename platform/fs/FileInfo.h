@@ -15,4 +15,7 @@ bool directoryExists(const QString& path);
 // and 0 when nothing is found.
 std::int64_t fileSizeBySearch(const QString& path);
 
+// The length of the file at path; -1 when there is no such file or it is a folder.
+std::int64_t fileSizeOrNone(const QString& path);
+
 } // namespace platform::fs

@@ -152,6 +152,15 @@ DriveType driveTypeOf(const MountEntry* mount, const QString& sysfsRoot)
     return blockDriveType(device, sysfsRoot);
 }
 
+bool keepsEntryOrder(const QString& fsType)
+{
+    static const QStringList kFat = {QStringLiteral("vfat"),        QStringLiteral("msdos"),
+                                     QStringLiteral("exfat"),       QStringLiteral("fuse.fusefat"),
+                                     QStringLiteral("fuse.exfat"),  QStringLiteral("fuse.exfat-fuse"),
+                                     QStringLiteral("fuse.fatfuse")};
+    return kFat.contains(fsType);
+}
+
 std::int64_t diskFree(const QString& mountPoint)
 {
     if (mountPoint.isEmpty())

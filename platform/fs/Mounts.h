@@ -38,6 +38,10 @@ const MountEntry* mountOf(const QString& path, const std::vector<MountEntry>& mo
 // below sysfsRoot ("/sys" on a running system). nullptr is a drive that does not exist.
 DriveType driveTypeOf(const MountEntry* mount, const QString& sysfsRoot);
 
+// True for the file systems whose folders list their entries in the order they were made, as a
+// player reads them: FAT and exFAT, through the kernel or FUSE.
+bool keepsEntryOrder(const QString& fsType);
+
 // Bytes free for the user on the file system mounted at mountPoint; -1 when the query fails or
 // the text is empty.
 std::int64_t diskFree(const QString& mountPoint);

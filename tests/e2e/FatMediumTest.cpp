@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 
@@ -35,7 +36,7 @@ protected:
         WindowTest::SetUp();
         const bool inCi = !qEnvironmentVariableIsEmpty("CI");
         QStringList missing;
-        for (const char* tool : {"mkfs.vfat", "fusefat", "fusermount", "mdir", "mcopy"}) {
+        for (const char* tool : {"mkfs.vfat", "fusefat", "fusermount", "mdir", "mcopy", "mmd", "mdel"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()
                 && QStandardPaths::findExecutable(QString::fromLatin1(tool),
                                                   {QStringLiteral("/sbin"), QStringLiteral("/usr/sbin")})
@@ -145,6 +146,8 @@ TEST_F(FatMedium, FilesStandOnTheMediumInTheListsOrder)
         form->AddFile(music.path() + QLatin1Char('/') + name);
     form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
     trigger("T2");
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              QStringLiteral("転送したMP3ファイル5個は、すべてリストの順に並んでいます。"));
     unmount();
     ASSERT_FALSE(mounted);
 
@@ -166,6 +169,15 @@ TEST_F(FatMedium, AFileThatDoesNotFitIsGoneAndTheEarlierOnesAreIntact)
     form->AddFile(song(listed[3], 700000));
     form->Edit1->setText(mountPoint);
     trigger("T2");
+    EXPECT_TRUE(form->statusBar()->currentMessage().endsWith(
+        QStringLiteral("リストのMP3ファイルのうち1個は、転送先にありません（赤い行）。")))
+        << form->statusBar()->currentMessage().toStdString();
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(form->Rows->data(form->Rows->index(row, 0), TrackRows::kNotArrivedRole).toBool(), row == 3) << row;
+    trigger("C1");
+    form->AddFile(song(QStringLiteral("again.mp3"), 10));
+    EXPECT_FALSE(form->Rows->data(form->Rows->index(0, 0), TrackRows::kNotArrivedRole).toBool())
+        << "the marks last until the list changes";
     unmount();
     ASSERT_FALSE(mounted);
 
@@ -244,6 +256,36 @@ TEST_F(FatMedium, TheAutorunFilesGoToTheRootOfTheMedium)
     EXPECT_EQ(contentOnMedium(QStringLiteral("autorun.inf")), inf) << "twice gives identical files";
     EXPECT_EQ(contentOnMedium(QStringLiteral("Norva.ico")), ico);
     EXPECT_EQ(ico.size(), 766);
+}
+
+// A folder where files were deleted has holes: a short name fills one, a long name (which needs
+// several neighbouring entries) goes to the end, so the list [long, short] lands reversed. The end
+// of the run says so, and mdir agrees.
+TEST_F(FatMedium, TheEndOfARunCountsTheFilesOutOfOrder)
+{
+    makeImage(40000);
+    ASSERT_TRUE(run(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC")}));
+    for (const char* name : {"AAAA.MP3", "BBBB.MP3", "CCCC.MP3", "DDDD.MP3"}) {
+        const QString local = song(QString::fromLatin1(name).toLower(), 1000);
+        ASSERT_TRUE(run(QStringLiteral("mcopy"),
+                        {QStringLiteral("-i"), image, local, QStringLiteral("::/MUSIC/") + QString::fromLatin1(name)}));
+    }
+    // Two neighbouring entries freed: room for a name that fusefat writes with one long-name entry.
+    ASSERT_TRUE(run(QStringLiteral("mdel"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC/BBBB.MP3"),
+                                             QStringLiteral("::/MUSIC/CCCC.MP3")}));
+    mount();
+    form->AddFile(song(QStringLiteral("A long name.mp3"), 3000));
+    form->AddFile(song(QStringLiteral("SHORT.MP3"), 3000));
+    form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
+    trigger("T2");
+    EXPECT_TRUE(form->statusBar()->currentMessage().startsWith(
+        QStringLiteral("転送したMP3ファイルのうち1個が、リストの順に並んでいません。")))
+        << form->statusBar()->currentMessage().toStdString();
+    unmount();
+    ASSERT_FALSE(mounted);
+    EXPECT_EQ(entries(QStringLiteral("MUSIC")),
+              (QStringList{QStringLiteral("AAAA.MP3"), QStringLiteral("SHORT.MP3"), QStringLiteral("DDDD.MP3"),
+                           QStringLiteral("A long name.mp3")}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -89,6 +90,9 @@ TEST_F(Transfer, TwelveRowsAreCopiedInOrderUnderTheProgressDialog)
     }
     EXPECT_FALSE(Form2->isVisible());
     EXPECT_FALSE(Form2->Animate1->active());
+    // A temporary folder is on no FAT medium: its order is not judged.
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              QStringLiteral("MP3ファイルを12個転送しました。転送先がFAT形式ではないため、並び順は確かめていません。"));
     EXPECT_EQ(std::count(commandsHeld.begin(), commandsHeld.end(), true), 12) << "list commands are off during the run";
     EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("T2"))->isEnabled());
     EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("MP31"))->isEnabled());

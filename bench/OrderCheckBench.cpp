@@ -1,0 +1,79 @@
+// The cost of reading the medium back at the end of a run: the same transfer of many small files
+// with the check and without it, alternating, in the same run.
+//   bench_order_check [FOLDER [FILES]]      (default: a temporary folder, 2000 files of 4 KiB)
+#include "app/Unit1.h"
+
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "BenchSupport.h"
+#include "app/Startup.h"
+#include "tracklist/TrackRows.h"
+
+namespace {
+
+double runOnce(const QStringList& sources, const QString& target, const OrderCheckSeams& seams)
+{
+    QDir(target).removeRecursively();
+    QDir().mkpath(target);
+    createWindows();
+    for (const QString& s : sources)
+        Form1->AddFile(s);
+    Form1->TransWait = 0;
+    Form1->isAutoTool = false;
+    Form1->Edit1->setText(target);
+    Form1->orderCheckSeams = seams;
+    const auto start = std::chrono::steady_clock::now();
+    Form1->T2Click();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    destroyWindows();
+    return seconds;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    const BenchProgram program;
+    QTemporaryDir temp;
+    const QString base = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
+    const int files = argc > 2 ? std::atoi(argv[2]) : 2000;
+    const QString sourceFolder = base + QStringLiteral("/sources");
+    QDir().mkpath(sourceFolder);
+    const QStringList sources = makeTaggedFiles(sourceFolder, files);
+    const QString target = base + QStringLiteral("/target");
+
+    OrderCheckSeams none;
+    none.list = [](const QString&) { return QStringList(); };
+    none.size = [](const QString&) { return std::int64_t(-1); };
+    none.keepsEntryOrder = [](const QString&) { return false; };
+    std::vector<double> with, without;
+    for (int round = 0; round < 3; ++round) {
+        without.push_back(runOnce(sources, target, none));
+        with.push_back(runOnce(sources, target, liveOrderCheckSeams()));
+    }
+    // The check alone, on the folder the last run filled.
+    std::vector<TransferPass> passes;
+    for (int i = 0; i < sources.size(); ++i)
+        passes.push_back({i, target, sources[i].section(QLatin1Char('/'), -1), sources[i], true});
+    const auto start = std::chrono::steady_clock::now();
+    const OrderReport report = checkOrder(passes, liveOrderCheckSeams());
+    const double alone = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (report.copied != files || !report.notArrived.empty())
+        qFatal("the check found %d copied, %d missing", report.copied, static_cast<int>(report.notArrived.size()));
+    std::printf("the check alone: %.4f s\n", alone);
+    const double w = median(with);
+    const double wo = median(without);
+    std::printf("%d files of 4 KiB into %s: with the check %.3f s, without %.3f s, ratio %.3f (target <= 1.05)\n",
+                files, qPrintable(target), w, wo, w / wo);
+    return 0;
+}

@@ -1,0 +1,113 @@
+// The check at the end of a run, against a made-up medium.
+#include "transfer/OrderCheck.h"
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+
+#include "support/QtPrinters.h"
+
+namespace {
+
+class OrderCheck : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        seams.list = [this](const QString& folder) {
+            ++listings;
+            return disk.value(folder);
+        };
+        seams.size = [this](const QString& path) { return sizes.count(path) ? sizes.at(path) : -1; };
+        seams.keepsEntryOrder = [this](const QString& folder) { return folder != QStringLiteral("/ext4"); };
+    }
+    // A row of the list copied (or not) into folder, its source of the given size.
+    void pass(const QString& folder, const QString& name, bool copied, std::int64_t size = 100)
+    {
+        const QString source = QStringLiteral("/music/") + name;
+        sizes[source] = size;
+        passes.push_back({static_cast<int>(passes.size()), folder, name, source, copied});
+    }
+    // Puts names on the medium in this order, each with the size its source has.
+    void onMedium(const QString& folder, const QStringList& names)
+    {
+        disk[folder] = names;
+        for (const QString& name : names)
+            sizes[folder + QLatin1Char('/') + name] =
+                sizes.count(QStringLiteral("/music/") + name) ? sizes[QStringLiteral("/music/") + name] : 1;
+    }
+    OrderCheckSeams seams;
+    std::vector<TransferPass> passes;
+    QMap<QString, QStringList> disk;
+    std::map<QString, std::int64_t> sizes;
+    int listings = 0;
+};
+
+TEST_F(OrderCheck, AllInListOrder)
+{
+    for (const char* name : {"c.mp3", "a.mp3", "b.mp3"})
+        pass(QStringLiteral("/fat"), QString::fromLatin1(name), true);
+    onMedium(QStringLiteral("/fat"),
+             {QStringLiteral("old.txt"), QStringLiteral("c.mp3"), QStringLiteral("a.mp3"), QStringLiteral("b.mp3")});
+    const OrderReport report = checkOrder(passes, seams);
+    EXPECT_EQ(report.copied, 3);
+    EXPECT_EQ(report.outOfOrder, 0);
+    EXPECT_TRUE(report.orderChecked);
+    EXPECT_TRUE(report.notArrived.empty());
+    EXPECT_EQ(listings, 1) << "one listing per run";
+    EXPECT_EQ(orderSentence(report), QStringLiteral("転送したMP3ファイル3個は、すべてリストの順に並んでいます。"));
+}
+
+TEST_F(OrderCheck, FilesThatTookEarlierSlotsAreOutOfOrder)
+{
+    for (const char* name : {"1.mp3", "2.mp3", "3.mp3", "4.mp3"})
+        pass(QStringLiteral("/fat"), QString::fromLatin1(name), true);
+    // 3 and 4 went into holes left by deleted files, before 1.
+    onMedium(QStringLiteral("/fat"),
+             {QStringLiteral("3.mp3"), QStringLiteral("4.mp3"), QStringLiteral("1.mp3"), QStringLiteral("2.mp3")});
+    const OrderReport report = checkOrder(passes, seams);
+    EXPECT_EQ(report.outOfOrder, 2);
+    EXPECT_EQ(
+        orderSentence(report),
+        QStringLiteral(
+            "転送したMP3ファイルのうち2個が、リストの順に並んでいません。「MP3ファイルを確認する」の「MP3を全部削除"
+            "する」で転送先を空にしてから、もう一度転送してください。"));
+}
+
+TEST_F(OrderCheck, FilesNotOnTheMediumWholeAreNamedByTheirRows)
+{
+    pass(QStringLiteral("/fat"), QStringLiteral("a.mp3"), true);
+    pass(QStringLiteral("/fat"), QStringLiteral("full.mp3"), false);    // the medium was full
+    pass(QStringLiteral("/fat"), QStringLiteral("cut.mp3"), true, 500); // cut short on the medium
+    pass(QStringLiteral("/fat"), QStringLiteral("there.mp3"), false);   // already there from before
+    onMedium(QStringLiteral("/fat"), {QStringLiteral("a.mp3"), QStringLiteral("there.mp3"), QStringLiteral("cut.mp3")});
+    sizes[QStringLiteral("/fat/cut.mp3")] = 200;
+    const OrderReport report = checkOrder(passes, seams);
+    EXPECT_EQ(report.notArrived, (std::vector<int>{1, 2}));
+    EXPECT_EQ(report.copied, 2);
+    EXPECT_EQ(report.outOfOrder, 0);
+    EXPECT_EQ(orderSentence(report), QStringLiteral("転送したMP3ファイル2個は、すべてリストの順に並んでいます。"
+                                                    "リストのMP3ファイルのうち2個は、転送先にありません（赤い行）。"));
+}
+
+TEST_F(OrderCheck, AFileSystemThatDoesNotKeepEntryOrderIsNotJudged)
+{
+    pass(QStringLiteral("/ext4"), QStringLiteral("a.mp3"), true);
+    pass(QStringLiteral("/ext4"), QStringLiteral("b.mp3"), true);
+    onMedium(QStringLiteral("/ext4"), {QStringLiteral("b.mp3"), QStringLiteral("a.mp3")}); // hash order
+    const OrderReport report = checkOrder(passes, seams);
+    EXPECT_FALSE(report.orderChecked);
+    EXPECT_EQ(report.outOfOrder, 0);
+    EXPECT_EQ(orderSentence(report),
+              QStringLiteral("MP3ファイルを2個転送しました。転送先がFAT形式ではないため、並び順は確かめていません。"));
+}
+
+TEST_F(OrderCheck, ARunThatCopiedNothingSaysNothing)
+{
+    pass(QStringLiteral("/fat"), QStringLiteral("a.mp3"), false);
+    EXPECT_EQ(orderSentence(checkOrder(passes, seams)), QString());
+    EXPECT_EQ(orderSentence(checkOrder({}, seams)), QString());
+}
+
+} // namespace
