@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -23,6 +24,8 @@
 #include "printing/UPrint.h"
 #include "resources/Images.h"
 #include "support/Fixtures.h"
+#include "tracklist/TrackRows.h"
+#include "transfer/OrderCheck.h"
 #include "transfer/Unit2.h"
 #include "transfer/Unit3.h"
 
@@ -44,6 +47,14 @@ QString writeTaggedMp3(const QString& folder, const QString& name, const QString
 void save(QWidget* widget, const QString& path)
 {
     widget->grab().save(path);
+}
+
+// The main window after a run: the rows (red where a file did not arrive) and the status bar.
+void saveStatus(const QString& path)
+{
+    Form1->grab()
+        .scaled(Form1->width() * 3 / 4, Form1->height() * 3 / 4, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .save(path);
 }
 
 } // namespace
@@ -91,6 +102,25 @@ int main(int argc, char** argv)
         }
     };
     Form1->T2Click();
+    QApplication::processEvents();
+    saveStatus(out + QStringLiteral("/status-not-fat.png"));
+
+    // What the end of a run says on a FAT medium, for each outcome.
+    const struct {
+        const char* file;
+        OrderReport report;
+    } outcomes[] = {
+        {"status-in-order.png", {4, 0, true, {}}},
+        {"status-out-of-order.png", {4, 2, true, {}}},
+        {"status-not-arrived.png", {3, 0, true, {3}}},
+    };
+    for (const auto& outcome : outcomes) {
+        Form1->statusBar()->showMessage(orderSentence(outcome.report));
+        Form1->Rows->markNotArrived(outcome.report.notArrived);
+        QApplication::processEvents();
+        saveStatus(out + QLatin1Char('/') + QString::fromLatin1(outcome.file));
+    }
+    Form1->Rows->markNotArrived({});
 
     OKBottomDlg->show();
     QApplication::processEvents();
