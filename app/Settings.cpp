@@ -1,6 +1,8 @@
 // The settings file: read at start-up, written when the main window closes.
 #include "app/Unit1.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QLineEdit>
 
@@ -14,17 +16,22 @@
 namespace {
 
 const QString kForm = QStringLiteral("Form");
+// Farther than any screen reaches, and far from where window arithmetic overflows.
+constexpr int kFarthest = 1000000;
 
 } // namespace
 
 void TForm1::LoadSettings()
 {
     const platform::fs::IniFile ini(platform::settingsFileName());
-    // Applied as read, with no test that the window lands on a screen.
-    move(x(), ini.readInteger(kForm, QStringLiteral("Top"), 0));
-    move(ini.readInteger(kForm, QStringLiteral("Left"), 0), y());
-    resize(ini.readInteger(kForm, QStringLiteral("Width"), 870), height());
-    resize(width(), ini.readInteger(kForm, QStringLiteral("Height"), 640));
+    // Applied as read, with no test that the window lands on a screen; only numbers no screen could
+    // hold are brought into a range where the window's arithmetic cannot overflow.
+    const auto position = [](int v) { return std::clamp(v, -kFarthest, kFarthest); };
+    const auto extent = [](int v) { return std::clamp(v, 0, kFarthest); };
+    move(x(), position(ini.readInteger(kForm, QStringLiteral("Top"), 0)));
+    move(position(ini.readInteger(kForm, QStringLiteral("Left"), 0)), y());
+    resize(extent(ini.readInteger(kForm, QStringLiteral("Width"), 870)), height());
+    resize(width(), extent(ini.readInteger(kForm, QStringLiteral("Height"), 640)));
     // Width and Height are the outer size; the frame is subtracted once the window has one.
     m_outerSize = size();
 

@@ -155,6 +155,8 @@ IniFile::Line IniFile::makeLine(const QString& text)
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
+    if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')) || value.contains(QChar()))
+        return;
     m_dirty = true;
     const QString entry = key + QLatin1Char('=') + value;
     const int header = findSection(section);

@@ -25,6 +25,8 @@ public:
     int readInteger(const QString& section, const QString& key, int fallback) const;
     bool readBool(const QString& section, const QString& key, bool fallback) const;
 
+    // A value holding a line break (or a NUL) cannot be stored on one line: it would end there and
+    // the rest would read as other keys. Such a value is not written; the key keeps what it had.
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
     void writeBool(const QString& section, const QString& key, bool value);

@@ -105,6 +105,37 @@ TEST_F(Settings, ATypedDestinationIsNotSavedAndOtherContentSurvives)
                     .startsWith("; keep this\r\n[Mine]\r\na=b\r\n\r\n[Option]\r\nTransDrive=/old\r\n"));
 }
 
+TEST_F(Settings, ALineBreakInAValueNeverMakesAnotherKey)
+{
+    writeSettings("[Option]\r\nTransDrive=/old\r\n");
+    start();
+    form->TransDrive = QStringLiteral("/media/odd\nmargin=77");
+    ASSERT_TRUE(form->close());
+    const platform::fs::IniFile ini(home->settingsFile());
+    EXPECT_EQ(ini.readString(QStringLiteral("Option"), QStringLiteral("TransDrive"), QString()), QStringLiteral("/old"))
+        << "the key keeps what it had";
+    EXPECT_FALSE(fixtures::readFile(home->settingsFile()).contains("margin=77"));
+    EXPECT_EQ(ini.readString(QStringLiteral("Printer"), QStringLiteral("margin"), QString()), QStringLiteral("0"));
+}
+
+TEST_F(Settings, WindowBoundsNoScreenCanHoldStayInARange)
+{
+    writeSettings("[Form]\r\nLeft=2147483647\r\nTop=-2147483648\r\nWidth=2147483647\r\nHeight=-5\r\n");
+    start();
+    EXPECT_EQ(form->x(), 1000000);
+    EXPECT_EQ(form->y(), -1000000);
+}
+
+TEST_F(Settings, APipeInPlaceOfTheSettingsFileIsNeitherWaitedOnNorWrittenThrough)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(home->settingsFile()).constData(), 0644), 0);
+    start();
+    EXPECT_EQ(form->TransWait, 100) << "read as a missing file";
+    dialogs.answerMessage(platform::ui::mrOk);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("%1 に書き込めません.").arg(home->settingsFile()));
+}
+
 TEST_F(Settings, AReadOnlySettingsFileKeepsTheWindowOpen)
 {
     writeSettings("[Option]\r\nTransWait=300\r\n");
