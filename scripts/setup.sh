@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config clang-format
+  cmake ninja-build g++ pkg-config clang-format clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n qt6-svg-dev libqt6svg6
   libgtest-dev libgmock-dev
   fonts-ipafont-gothic fonts-ipafont-mincho

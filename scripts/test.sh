@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, in the two configurations that matter: what the start
 # command ships (RelWithDebInfo, warnings as errors), and a Debug build with AddressSanitizer,
-# UndefinedBehaviorSanitizer and leak checks. First of all, the style check.
+# UndefinedBehaviorSanitizer and leak checks. First of all, the style check; last, a short fuzz run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -27,3 +27,7 @@ run_config() {
 
 run_config release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVA_WERROR=ON
 run_config sanitize -DCMAKE_BUILD_TYPE=Debug -DNORVA_WERROR=ON -DNORVA_SANITIZE=ON
+
+# Every reader of outside input, fuzzed briefly: its seeds, then a few seconds of new inputs.
+echo "== fuzz =="
+"$root/scripts/fuzz.sh" 3
