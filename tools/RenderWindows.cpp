@@ -110,9 +110,9 @@ int main(int argc, char** argv)
         const char* file;
         OrderReport report;
     } outcomes[] = {
-        {"status-in-order.png", {4, 0, true, {}}},
-        {"status-out-of-order.png", {4, 2, true, {}}},
-        {"status-not-arrived.png", {3, 0, true, {3}}},
+        {"status-in-order.png", {4, 4, 0, true, {}}},
+        {"status-out-of-order.png", {4, 4, 2, true, {}}},
+        {"status-not-arrived.png", {3, 3, 0, true, {3}}},
     };
     for (const auto& outcome : outcomes) {
         Form1->statusBar()->showMessage(orderSentence(outcome.report));

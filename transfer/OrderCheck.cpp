@@ -53,8 +53,10 @@ OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheck
             report.notArrived.push_back(pass.row);
         if (pass.copied) {
             ++report.copied;
-            if (arrived)
+            if (arrived) {
+                ++report.copiedInPlace;
                 folder.copiedPositions.push_back(found->second);
+            }
         }
     }
     for (auto& [path, folder] : folders) {
@@ -86,12 +88,15 @@ QString orderSentence(const OrderReport& report)
     if (report.copied == 0)
         return {};
     QString sentence;
-    if (!report.orderChecked)
+    if (report.copiedInPlace == 0)
+        ; // nothing this run copied can be seen on the medium: no word about its order
+    else if (!report.orderChecked)
         sentence =
             QStringLiteral("MP3ファイルを%1個転送しました。転送先がFAT形式ではないため、並び順は確かめていません。")
-                .arg(report.copied);
+                .arg(report.copiedInPlace);
     else if (report.outOfOrder == 0)
-        sentence = QStringLiteral("転送したMP3ファイル%1個は、すべてリストの順に並んでいます。").arg(report.copied);
+        sentence =
+            QStringLiteral("転送したMP3ファイル%1個は、すべてリストの順に並んでいます。").arg(report.copiedInPlace);
     else
         sentence = QStringLiteral("転送したMP3ファイルのうち%1個が、リストの順に並んでいません。"
                                   "「MP3ファイルを確認する」の「MP3を全部削除する」で転送先を空にしてから、"

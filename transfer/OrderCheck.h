@@ -12,6 +12,7 @@
 // What the medium holds after a run, read back in its own order.
 struct OrderReport {
     int copied = 0;              // files this run copied
+    int copiedInPlace = 0;       // of those, how many the medium shows, whole
     int outOfOrder = 0;          // of those, how many stand out of list order (FAT and exFAT only)
     bool orderChecked = false;   // every folder copied into keeps the order of its entries
     std::vector<int> notArrived; // rows whose file is not on the medium, whole

@@ -12,8 +12,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include "platform/Application.h"
+#include "platform/fs/CopyFile.h"
 #include "support/WindowFixture.h"
 #include "tracklist/TrackRows.h"
+#include "transfer/Unit2.h"
 #include "transfer/Unit3.h"
 
 namespace {
@@ -72,9 +75,10 @@ protected:
             run(QStringLiteral("mkfs.vfat"), args + QStringList{QStringLiteral("-C"), image, QString::number(kib)}));
     }
 
-    void mount()
+    void mount(bool writable = true)
     {
-        if (!run(QStringLiteral("fusefat"), {QStringLiteral("-o"), QStringLiteral("rw+"), image, mountPoint})) {
+        const QString mode = writable ? QStringLiteral("rw+") : QStringLiteral("ro");
+        if (!run(QStringLiteral("fusefat"), {QStringLiteral("-o"), mode, image, mountPoint})) {
             if (!qEnvironmentVariableIsEmpty("CI"))
                 FAIL() << "fusefat could not mount the image";
             GTEST_SKIP() << "fusefat could not mount here (run in CI)";
@@ -286,6 +290,78 @@ TEST_F(FatMedium, TheEndOfARunCountsTheFilesOutOfOrder)
     EXPECT_EQ(entries(QStringLiteral("MUSIC")),
               (QStringList{QStringLiteral("AAAA.MP3"), QStringLiteral("SHORT.MP3"), QStringLiteral("DDDD.MP3"),
                            QStringLiteral("A long name.mp3")}));
+}
+
+// Faults on purpose, during real runs: in every case no crash and no hang, nothing overwritten, no
+// partial file where the medium is still there, and what the window says is true.
+
+TEST_F(FatMedium, TheMediumGoesAwayInTheMiddleOfARun)
+{
+    makeImage(40000);
+    mount();
+    QStringList names;
+    for (int i = 1; i <= 5; ++i) {
+        names << QStringLiteral("%1.mp3").arg(i);
+        form->AddFile(song(names.last(), 30000));
+    }
+    form->Edit1->setText(mountPoint);
+    int copies = 0;
+    form->transferSeams.copy = [&](const QString& source, const QString& target) {
+        if (++copies == 3) // the stick is pulled out: its file system process ends
+            run(QStringLiteral("pkill"),
+                {QStringLiteral("-KILL"), QStringLiteral("-f"), QStringLiteral("fusefat.*") + image});
+        return platform::fs::copyWithoutOverwrite(source, target);
+    };
+    trigger("T2");
+    EXPECT_FALSE(Form2->isVisible()) << "the run ended";
+    // The medium can no longer be read: nothing is claimed about an order it cannot see.
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              QStringLiteral("リストのMP3ファイルのうち5個は、転送先にありません（赤い行）。"));
+    run(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
+    mounted = false;
+    // What was reported copied is on the medium, whole; nothing else is.
+    EXPECT_EQ(entries(QString()), names.mid(0, 2));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(contentOnMedium(names[i]), fixtures::readFile(music.path() + QLatin1Char('/') + names[i]));
+}
+
+TEST_F(FatMedium, AReadOnlyMediumTakesNothingAndSaysNothing)
+{
+    makeImage(40000);
+    mount(false);
+    form->AddFile(song(QStringLiteral("a.mp3"), 3000));
+    form->Edit1->setText(mountPoint);
+    trigger("T2");
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_TRUE(form->statusBar()->currentMessage().isEmpty()) << "a run that copied nothing says nothing";
+    unmount();
+    EXPECT_TRUE(entries(QString()).isEmpty());
+}
+
+TEST_F(FatMedium, TheSettingsFileOnAFullMediumStaysWhole)
+{
+    makeImage(1024);
+    mount();
+    const QByteArray before = "[Option]\r\nTransWait=300\r\n";
+    fixtures::writeFile(mountPoint, QStringLiteral("norva.ini"), before);
+    // Fill the medium to the last byte.
+    QFile filler(mountPoint + QStringLiteral("/filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    platform::Application::setExeName(mountPoint + QStringLiteral("/norva"));
+    form->MP3Folder = QString(3000, QLatin1Char('m')); // more than the medium can take
+    dialogs.answerMessage(platform::ui::mrOk);
+    EXPECT_FALSE(form->close()) << "the close is abandoned";
+    EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("%1/norva.ini に書き込めません.").arg(mountPoint));
+    EXPECT_EQ(fixtures::readFile(mountPoint + QStringLiteral("/norva.ini")), before);
+    QFile::remove(mountPoint + QStringLiteral("/filler"));
+    EXPECT_TRUE(form->close()) << "with room again, the close goes through";
+    EXPECT_TRUE(fixtures::readFile(mountPoint + QStringLiteral("/norva.ini")).contains("TransWait="));
+    QStringList left = QDir(mountPoint).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(left, QStringList{QStringLiteral("norva.ini")}) << "no temporary file is left";
 }
 
 } // namespace

@@ -87,7 +87,8 @@ TEST_F(OrderCheck, FilesNotOnTheMediumWholeAreNamedByTheirRows)
     EXPECT_EQ(report.notArrived, (std::vector<int>{1, 2}));
     EXPECT_EQ(report.copied, 2);
     EXPECT_EQ(report.outOfOrder, 0);
-    EXPECT_EQ(orderSentence(report), QStringLiteral("転送したMP3ファイル2個は、すべてリストの順に並んでいます。"
+    EXPECT_EQ(report.copiedInPlace, 1) << "the cut file is not in place";
+    EXPECT_EQ(orderSentence(report), QStringLiteral("転送したMP3ファイル1個は、すべてリストの順に並んでいます。"
                                                     "リストのMP3ファイルのうち2個は、転送先にありません（赤い行）。"));
 }
 
