@@ -18,6 +18,7 @@
 
 #include "BenchSupport.h"
 #include "app/Startup.h"
+#include "platform/ui/WaitLoop.h"
 #include "tracklist/TrackRows.h"
 
 namespace {
@@ -36,7 +37,9 @@ void emptyFolder(const QString& folder)
     QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-f"), QDir(folder).absolutePath()});
 }
 
-double runTransfer(const QStringList& sources, const QString& target)
+// The run's time, and in lastToClose the time from the last file reported copied (its wait
+// begins) to the run's end: the final flush of the file system.
+double runTransfer(const QStringList& sources, const QString& target, double* lastToClose)
 {
     emptyFolder(target);
     for (const QString& s : sources)
@@ -44,9 +47,15 @@ double runTransfer(const QStringList& sources, const QString& target)
     Form1->TransWait = 0;
     Form1->isAutoTool = false;
     Form1->Edit1->setText(target);
+    Clock::time_point lastReported;
+    Form1->transferSeams.wait = [&](int ms) {
+        lastReported = Clock::now();
+        platform::ui::sleepExcludingUserInput(ms);
+    };
     const auto start = Clock::now();
     Form1->T2Click();
     const double t = seconds(start);
+    *lastToClose = seconds(lastReported);
     if (QDir(target).entryList(QDir::Files).size() != sources.size())
         qFatal("transfer copied %d of %d", static_cast<int>(QDir(target).entryList(QDir::Files).size()),
                static_cast<int>(sources.size()));
@@ -60,6 +69,18 @@ double runCp(const QStringList& sources, const QString& target)
     const auto start = Clock::now();
     QProcess::execute(QStringLiteral("cp"), QStringList(sources) << target);
     QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-f"), target});
+    return seconds(start);
+}
+
+// The way other tools get honest progress: each file copied, then synced, before the next.
+double runCpSyncEach(const QStringList& sources, const QString& target)
+{
+    emptyFolder(target);
+    const auto start = Clock::now();
+    for (const QString& source : sources) {
+        QProcess::execute(QStringLiteral("cp"), {source, target});
+        QProcess::execute(QStringLiteral("sync"), {target + QLatin1Char('/') + source.section(QLatin1Char('/'), -1)});
+    }
     return seconds(start);
 }
 
@@ -95,18 +116,24 @@ int main(int argc, char** argv)
     QProcess::execute(QStringLiteral("sync"));
 
     createWindows();
-    std::vector<double> transfer, cp;
+    std::vector<double> transfer, cp, cpEach, tail;
     for (int round = 0; round < 3; ++round) {
-        transfer.push_back(runTransfer(sources, base + QStringLiteral("/by-transfer")));
+        double lastToClose = 0;
+        transfer.push_back(runTransfer(sources, base + QStringLiteral("/by-transfer"), &lastToClose));
+        tail.push_back(lastToClose);
         cp.push_back(runCp(sources, base + QStringLiteral("/by-cp")));
-        std::printf("round %d: transfer %.2f s, cp + sync -f %.2f s\n", round + 1, transfer.back(), cp.back());
+        cpEach.push_back(runCpSyncEach(sources, base + QStringLiteral("/by-cp")));
+        std::printf("round %d: transfer %.2f s (last file to end %.3f s), cp + sync -f %.2f s, cp + sync FILE %.2f s\n",
+                    round + 1, transfer.back(), tail.back(), cp.back(), cpEach.back());
     }
     emptyFolder(base + QStringLiteral("/by-transfer"));
     emptyFolder(base + QStringLiteral("/by-cp"));
     destroyWindows();
     const double t = median(transfer);
     const double c = median(cp);
-    std::printf("%d files × %d MiB into %s: transfer %.2f s, cp + sync -f %.2f s, ratio %.2f (target <= 1.15)\n", files,
-                mib, qPrintable(base), t, c, t / c);
+    const double e = median(cpEach);
+    std::printf("%d files × %d MiB into %s: transfer %.2f s; cp + sync -f %.2f s, ratio %.2f (target <= 1.15); "
+                "cp + sync FILE %.2f s, ratio %.2f; last file reported to the end %.3f s\n",
+                files, mib, qPrintable(base), t, c, t / c, e, t / e, median(tail));
     return 0;
 }

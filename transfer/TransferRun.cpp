@@ -12,6 +12,7 @@
 #include "platform/ui/MessageDlg.h"
 #include "platform/ui/ProgressMeter.h"
 #include "platform/ui/WaitLoop.h"
+#include "platform/ui/WindowStacking.h"
 #include "tracklist/TrackRows.h"
 #include "transfer/OrderCheck.h"
 #include "transfer/TransferEngine.h"
@@ -46,7 +47,7 @@ public:
     void showPass(int number, int count, const QString& caption) override
     {
         m_dialog.show();
-        m_dialog.raise();
+        platform::ui::bringToFront(&m_dialog);
         m_dialog.Label1->setText(progressText(number, count, caption));
     }
     void passDone(int position) override { m_dialog.ProgressBar1->setPosition(position); }
