@@ -18,6 +18,7 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/FormLayout.h"
 #include "platform/ui/ProgressMeter.h"
 #include "resources/Images.h"
 #include "tracklist/ListName.h"
@@ -30,15 +31,6 @@ TForm1* Form1 = nullptr;
 namespace {
 
 const int kColumnWidths[TrackRows::kColumns] = {150, 76, 200, 120, 120, 30, 120, 50};
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
 
 } // namespace
 
@@ -110,12 +102,13 @@ QWidget* TForm1::buildTotalsPanel()
     const QPalette system = QApplication::palette();
     platform::ui::setPaletteColor(Panel2, QPalette::Window, system.color(QPalette::Dark));
 
-    Label1 = makeLabel(Panel2, "Label1", QStringLiteral("MP3ファイル数：0　サイズ合計：0 byte"), 8, 8);
+    Label1 = platform::ui::placeLabel(Panel2, QStringLiteral("Label1"),
+                                      QStringLiteral("MP3ファイル数：0　サイズ合計：0 byte"), 8, 8);
     platform::ui::setPaletteColor(Label1, QPalette::WindowText, system.color(QPalette::ToolTipBase));
     ProgressBar1 = new platform::ui::ProgressMeter(Panel2);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(208, 6, 150, 17);
-    Label4 = makeLabel(Panel2, "Label4", QStringLiteral("Status"), 368, 8);
+    Label4 = platform::ui::placeLabel(Panel2, QStringLiteral("Label4"), QStringLiteral("Status"), 368, 8);
     QFont bold = Label4->font();
     bold.setBold(true);
     Label4->setFont(bold);
@@ -130,7 +123,7 @@ QWidget* TForm1::buildDestinationPanel()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(31);
 
-    Label2 = makeLabel(Panel1, "Label2", QStringLiteral("転送先"), 8, 8);
+    Label2 = platform::ui::placeLabel(Panel1, QStringLiteral("Label2"), QStringLiteral("転送先"), 8, 8);
     Edit1 = new QLineEdit(Panel1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(48, 4, 273, 20);
@@ -145,7 +138,8 @@ QWidget* TForm1::buildDestinationPanel()
     Button1->setStatusTip(Button1->toolTip());
     platform::ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-    Label3 = makeLabel(Panel1, "Label3", QStringLiteral("種類：unknown  空き容量：0 byte"), 400, 8);
+    Label3 = platform::ui::placeLabel(Panel1, QStringLiteral("Label3"),
+                                      QStringLiteral("種類：unknown  空き容量：0 byte"), 400, 8);
     Label3->setFont(platform::ui::defaultFormFont());
     Label3->adjustSize();
     platform::ui::setPaletteColor(Label3, QPalette::WindowText, QColor(255, 0, 0));

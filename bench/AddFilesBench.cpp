@@ -58,11 +58,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
     const BenchProgram program;
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty())
-        sizes = {10000, 20000};
+    const std::vector<int> sizes = sizesFromArguments(argc, argv, {10000, 20000});
 
     std::vector<double> dropTimes;
     for (int n : sizes) {

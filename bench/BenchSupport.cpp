@@ -17,6 +17,21 @@ BenchProgram::BenchProgram()
     setUpApplication();
 }
 
+double timed(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::vector<int> sizesFromArguments(int argc, char** argv, std::vector<int> fallback)
+{
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    return sizes.empty() ? fallback : sizes;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QStringList>
@@ -17,6 +18,12 @@ private:
 };
 
 double median(std::vector<double> values);
+
+// Seconds that work takes.
+double timed(const std::function<void()>& work);
+
+// The sizes given on the command line, or fallback when there are none.
+std::vector<int> sizesFromArguments(int argc, char** argv, std::vector<int> fallback);
 
 // n tagged MP3 files of 4 KiB in folder; returns their paths.
 QStringList makeTaggedFiles(const QString& folder, int n);

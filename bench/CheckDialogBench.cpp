@@ -20,13 +20,6 @@
 
 namespace {
 
-double timed(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 int bareReaddir(const QByteArray& folder)
 {
     int count = 0;
@@ -45,11 +38,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
     const BenchProgram program;
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty())
-        sizes = {10000};
+    const std::vector<int> sizes = sizesFromArguments(argc, argv, {10000});
     createWindows();
     for (int n : sizes) {
         QTemporaryDir dir;

@@ -36,13 +36,6 @@ public:
     bool printerSetup(QPrinter&) override { return false; }
 };
 
-double timed(const std::function<void()>& work)
-{
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,11 +45,7 @@ int main(int argc, char** argv)
     const BenchProgram program;
     FixedAnswers answers;
     platform::ui::setDialogHost(&answers);
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty())
-        sizes = {10000, 20000};
+    const std::vector<int> sizes = sizesFromArguments(argc, argv, {10000, 20000});
 
     std::vector<double> loadTimes;
     for (int n : sizes) {

@@ -5,22 +5,10 @@
 #include <QPushButton>
 
 #include "platform/ui/Fonts.h"
+#include "platform/ui/FormLayout.h"
 #include "resources/Images.h"
 
 TAboutBox* AboutBox = nullptr;
-
-namespace {
-
-QLabel* placeLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
-} // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
@@ -42,9 +30,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(programIcon().pixmap(32, 32));
 
-    ProductName = placeLabel(Panel1, "ProductName", QStringLiteral("ノルヴァ"), 120, 16);
-    Version = placeLabel(Panel1, "Version", QStringLiteral("Version　1.11"), 136, 40);
-    Copyright = placeLabel(Panel1, "Copyright", QStringLiteral("MP3ファイルを並べた順に転送します"), 72, 72);
+    ProductName = platform::ui::placeLabel(Panel1, QStringLiteral("ProductName"), QStringLiteral("ノルヴァ"), 120, 16);
+    Version = platform::ui::placeLabel(Panel1, QStringLiteral("Version"), QStringLiteral("Version　1.11"), 136, 40);
+    Copyright = platform::ui::placeLabel(Panel1, QStringLiteral("Copyright"),
+                                         QStringLiteral("MP3ファイルを並べた順に転送します"), 72, 72);
     Copyright->setFixedWidth(200);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);

@@ -11,6 +11,7 @@
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/FormLayout.h"
 #include "platform/ui/SpinEdit.h"
 
 TOptionBox* OptionBox = nullptr;
@@ -24,14 +25,6 @@ Widget* place(QWidget* parent, const char* name, const QRect& geometry)
     widget->setObjectName(QString::fromUtf8(name));
     widget->setGeometry(geometry);
     return widget;
-}
-
-void placeLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->move(left, top);
-    label->adjustSize();
 }
 
 void placeBevel(QWidget* parent, const char* name, int top)
@@ -50,30 +43,30 @@ TOptionBox::TOptionBox(QWidget* parent) : QDialog(parent)
     setFont(platform::ui::defaultFormFont());
     setFixedSize(549, 312);
 
-    placeLabel(this, "Label1", QStringLiteral("ミュージックファイルフォルダ"), 16, 16);
+    platform::ui::placeLabel(this, QStringLiteral("Label1"), QStringLiteral("ミュージックファイルフォルダ"), 16, 16);
     Edit1 = place<QLineEdit>(this, "Edit1", QRect(16, 32, 465, 20));
     Button3 = place<QPushButton>(this, "Button3", QRect(488, 32, 49, 20));
     Button3->setText(QStringLiteral("参照"));
     CheckBox1 = place<QCheckBox>(this, "CheckBox1", QRect(40, 56, 473, 17));
     CheckBox1->setText(QStringLiteral("ファイルを追加するときのダイアログは、常にここを開くようにする"));
-    placeLabel(this, "Label2", QStringLiteral("転送先（初期値）"), 16, 96);
+    platform::ui::placeLabel(this, QStringLiteral("Label2"), QStringLiteral("転送先（初期値）"), 16, 96);
     Edit2 = place<QLineEdit>(this, "Edit2", QRect(16, 112, 281, 20));
-    placeLabel(this, "Label3", QStringLiteral("ファイル転送時のウェイト"), 352, 96);
+    platform::ui::placeLabel(this, QStringLiteral("Label3"), QStringLiteral("ファイル転送時のウェイト"), 352, 96);
     CSpinEdit1 = place<platform::ui::SpinEdit>(this, "CSpinEdit1", QRect(352, 112, 81, 21));
     CSpinEdit1->setMinValue(0);
     CSpinEdit1->setMaxValue(10000);
     CSpinEdit1->onKeyPress = [this](QChar& key) { CSpinEdit1KeyPress(key); };
-    placeLabel(this, "Label4", QStringLiteral("ミリ秒"), 440, 120);
+    platform::ui::placeLabel(this, QStringLiteral("Label4"), QStringLiteral("ミリ秒"), 440, 120);
     CheckBox2 = place<QCheckBox>(this, "CheckBox2", QRect(40, 136, 361, 17));
     CheckBox2->setText(QStringLiteral("最後に転送した場所を初期値として記憶する"));
     placeBevel(this, "Bevel1", 160);
-    placeLabel(this, "Label5", QStringLiteral("ツール名称"), 16, 184);
+    platform::ui::placeLabel(this, QStringLiteral("Label5"), QStringLiteral("ツール名称"), 16, 184);
     Edit3 = place<QLineEdit>(this, "Edit3", QRect(16, 200, 121, 20));
-    placeLabel(this, "Label6", QStringLiteral("実行ファイル（フルパス）"), 144, 184);
+    platform::ui::placeLabel(this, QStringLiteral("Label6"), QStringLiteral("実行ファイル（フルパス）"), 144, 184);
     Edit4 = place<QLineEdit>(this, "Edit4", QRect(144, 200, 337, 20));
     Button4 = place<QPushButton>(this, "Button4", QRect(488, 200, 49, 20));
     Button4->setText(QStringLiteral("参照"));
-    placeLabel(this, "Label7", QStringLiteral("オプション"), 184, 227);
+    platform::ui::placeLabel(this, QStringLiteral("Label7"), QStringLiteral("オプション"), 184, 227);
     Edit5 = place<QLineEdit>(this, "Edit5", QRect(240, 224, 241, 20));
     CheckBox3 = place<QCheckBox>(this, "CheckBox3", QRect(40, 248, 457, 17));
     CheckBox3->setText(QStringLiteral("ミュージックファイル転送終了後に自動実行する"));

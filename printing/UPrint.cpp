@@ -14,33 +14,12 @@
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/FormLayout.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/SpinEdit.h"
 #include "printing/PrintSettings.h"
 
 TOKBottomDlg* OKBottomDlg = nullptr;
-
-namespace {
-
-QLabel* placeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
-QPushButton* placeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setGeometry(geometry);
-    button->setAutoDefault(true); // a focused button takes Enter; 印刷開始 is the default otherwise
-    return button;
-}
-
-} // namespace
 
 ColorSwatch::ColorSwatch(QWidget* parent) : QWidget(parent)
 {
@@ -80,8 +59,9 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2->setObjectName(QStringLiteral("Button2"));
 
-    Button3 = placeButton(this, "Button3", QStringLiteral("プリンタ設定"), QRect(8, 168, 75, 25));
-    placeLabel(this, QStringLiteral("Label7"), QStringLiteral("先頭位置補正値"), 144, 176);
+    Button3 = platform::ui::placeButton(this, QStringLiteral("Button3"), QStringLiteral("プリンタ設定"),
+                                        QRect(8, 168, 75, 25));
+    platform::ui::placeLabel(this, QStringLiteral("Label7"), QStringLiteral("先頭位置補正値"), 144, 176);
     CSpinEdit1 = new platform::ui::SpinEdit(this);
     CSpinEdit1->setObjectName(QStringLiteral("CSpinEdit1"));
     CSpinEdit1->setGeometry(232, 172, 57, 21);
@@ -90,9 +70,11 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent)
     bevel->setObjectName(QStringLiteral("Bevel1"));
     bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     bevel->setGeometry(8, 196, 297, 9);
-    OKBtn = placeButton(this, "OKBtn", QStringLiteral("印刷開始"), QRect(104, 212, 97, 25));
+    OKBtn =
+        platform::ui::placeButton(this, QStringLiteral("OKBtn"), QStringLiteral("印刷開始"), QRect(104, 212, 97, 25));
     OKBtn->setDefault(true);
-    CancelBtn = placeButton(this, "CancelBtn", QStringLiteral("キャンセル"), QRect(208, 212, 89, 25));
+    CancelBtn = platform::ui::placeButton(this, QStringLiteral("CancelBtn"), QStringLiteral("キャンセル"),
+                                          QRect(208, 212, 89, 25));
 
     setTabOrder(OKBtn, CancelBtn);
     setTabOrder(CancelBtn, Button1);
@@ -117,9 +99,9 @@ QGroupBox* TOKBottomDlg::buildGroup(const char* name, const QString& caption, in
     auto* group = new QGroupBox(caption, this);
     group->setObjectName(QString::fromUtf8(name));
     group->setGeometry(8, top, 297, 73);
-    placeLabel(group, QStringLiteral("Label%1").arg(firstLabel), QStringLiteral("フォント名"), 16, 24);
-    placeLabel(group, QStringLiteral("Label%1").arg(firstLabel + 1), QStringLiteral("色"), 144, 24);
-    placeLabel(group, QStringLiteral("Label%1").arg(firstLabel + 2), QStringLiteral("サイズ"), 184, 24);
+    platform::ui::placeLabel(group, QStringLiteral("Label%1").arg(firstLabel), QStringLiteral("フォント名"), 16, 24);
+    platform::ui::placeLabel(group, QStringLiteral("Label%1").arg(firstLabel + 1), QStringLiteral("色"), 144, 24);
+    platform::ui::placeLabel(group, QStringLiteral("Label%1").arg(firstLabel + 2), QStringLiteral("サイズ"), 184, 24);
     nameEdit = new QLineEdit(group);
     nameEdit->setReadOnly(true);
     nameEdit->setGeometry(8, 40, 121, 20);
@@ -128,7 +110,7 @@ QGroupBox* TOKBottomDlg::buildGroup(const char* name, const QString& caption, in
     sizeEdit = new QLineEdit(group);
     sizeEdit->setReadOnly(true);
     sizeEdit->setGeometry(184, 40, 33, 20);
-    change = placeButton(group, "", QStringLiteral("変更"), QRect(232, 32, 57, 33));
+    change = platform::ui::placeButton(group, QString(), QStringLiteral("変更"), QRect(232, 32, 57, 33));
     return group;
 }
 

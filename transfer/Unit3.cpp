@@ -9,21 +9,13 @@
 #include "platform/fs/PathParts.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/FormLayout.h"
 
 TForm3* Form3 = nullptr;
 
 namespace {
 
 const QString kExtension = QStringLiteral(".mp3");
-
-QPushButton* placeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setGeometry(geometry);
-    button->setAutoDefault(true); // a focused button takes Enter
-    return button;
-}
 
 } // namespace
 
@@ -51,9 +43,12 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     Label2->move(40, 296);
     Label2->resize(300, Label2->sizeHint().height());
 
-    Button3 = placeButton(this, "Button3", QStringLiteral("選択したMP3のみ削除"), QRect(32, 320, 121, 25));
-    Button2 = placeButton(this, "Button2", QStringLiteral("MP3を全部削除する"), QRect(160, 320, 129, 25));
-    Button1 = placeButton(this, "Button1", QStringLiteral("閉じる"), QRect(312, 320, 83, 25));
+    Button3 = platform::ui::placeButton(this, QStringLiteral("Button3"), QStringLiteral("選択したMP3のみ削除"),
+                                        QRect(32, 320, 121, 25));
+    Button2 = platform::ui::placeButton(this, QStringLiteral("Button2"), QStringLiteral("MP3を全部削除する"),
+                                        QRect(160, 320, 129, 25));
+    Button1 =
+        platform::ui::placeButton(this, QStringLiteral("Button1"), QStringLiteral("閉じる"), QRect(312, 320, 83, 25));
     setTabOrder(ListBox1, Button3);
     setTabOrder(Button3, Button2);
     setTabOrder(Button2, Button1);

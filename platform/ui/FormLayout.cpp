@@ -1,0 +1,26 @@
+#include "platform/ui/FormLayout.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace platform::ui {
+
+QLabel* placeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* placeButton(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace platform::ui

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// Controls placed as the original forms place them: at fixed positions, named like the form
+// designer named them (the object name tests find them by).
+namespace platform::ui {
+
+// A label at (left, top), sized to its text.
+QLabel* placeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top);
+
+// A push button with its geometry. A focused button takes Enter, as on the original platform.
+QPushButton* placeButton(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
+
+} // namespace platform::ui
