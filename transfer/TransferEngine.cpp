@@ -1,6 +1,7 @@
 #include "transfer/TransferEngine.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -26,12 +27,39 @@ TransferEngine::TransferEngine(const TrackRows& rows, TransferView& view, Transf
 {
 }
 
+FlushCopy alreadyFlushed(bool copied)
+{
+    if (!copied)
+        return {};
+    return [] { return true; };
+}
+
 std::vector<TransferPass> TransferEngine::run(int transWait)
 {
     const int wait = transferWaitMs(transWait);
     std::vector<TransferPass> passes;
     std::set<QString> written;
-    const auto flush = qScopeGuard([&] {
+    // The pass whose flush is in flight, and the wait for it.
+    std::optional<size_t> inFlight;
+    FlushCopy awaitFlush;
+    // The file in flight counts once its flush has returned: the bar moves, its wait begins.
+    const auto settle = [&] {
+        if (!inFlight)
+            return;
+        TransferPass& pass = passes[*inFlight];
+        inFlight.reset();
+        const FlushCopy flush = std::exchange(awaitFlush, FlushCopy());
+        pass.copied = flush && flush();
+        m_view.passDone(pass.row + 1);
+        m_seams.wait(wait);
+    };
+    const auto flushAll = qScopeGuard([&] {
+        try {
+            if (awaitFlush)
+                awaitFlush();
+        } catch (...) {
+            // Leaving by an error already: the folders are flushed below all the same.
+        }
         for (const QString& folder : written) {
             try {
                 m_seams.sync(folder);
@@ -48,15 +76,17 @@ std::vector<TransferPass> TransferEngine::run(int transWait)
         if (i >= m_rows.count())
             break;
         TransferPass pass{i, m_view.destination(), m_rows.row(i).caption, m_rows.subItem(i, 1), false};
+        FlushCopy flush;
         if (platform::fs::isPlainFileName(pass.name)) {
-            pass.copied =
-                m_seams.copy(pass.source, platform::fs::includeTrailingPathDelimiter(pass.folder) + pass.name);
+            flush = m_seams.copy(pass.source, platform::fs::includeTrailingPathDelimiter(pass.folder) + pass.name);
             written.insert(pass.folder);
         }
         passes.push_back(pass);
-        m_view.passDone(i + 1);
-        m_seams.wait(wait);
+        settle();
+        inFlight = passes.size() - 1;
+        awaitFlush = flush ? m_seams.startFlush(std::move(flush)) : FlushCopy();
         m_view.processMessages();
     }
+    settle();
     return passes;
 }

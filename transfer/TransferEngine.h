@@ -24,10 +24,19 @@ public:
     virtual void processMessages() = 0;
 };
 
+// Puts a copied file on the medium; true when the whole file is there (a failed flush removes it).
+using FlushCopy = std::function<bool()>;
+
+// A copy that is already on the medium (or, for false, failed): for seams that copy in one step.
+FlushCopy alreadyFlushed(bool copied);
+
 // What the run does to the medium and the clock, replaceable by tests.
 struct TransferSeams {
-    // Copies source to target without overwriting; false when nothing was copied.
-    std::function<bool(const QString& source, const QString& target)> copy;
+    // Copies source to target without overwriting; returns the flush that finishes it, or an
+    // empty function when nothing was copied.
+    std::function<FlushCopy(const QString& source, const QString& target)> copy;
+    // Begins a flush and returns the wait for its result; the next file is copied in between.
+    std::function<FlushCopy(FlushCopy flush)> startFlush;
     // Waits ms milliseconds after a file.
     std::function<void(int ms)> wait;
     // Flushes the file system that holds folder to its medium.
@@ -55,7 +64,11 @@ int transferWaitMs(int transWait);
 // rows are counted afresh at each pass and the destination and the row are read at the moment of
 // their copy, since the window takes commands while the run processes messages. A row whose
 // caption is no plain file name would put its copy outside the folder; that pass fails like any
-// failed copy. Every folder written to is flushed on every way out of the run.
+// failed copy. While a file is flushed to the medium the next one is already copied (its entry is
+// made after the previous one's, so the order on the medium stays the list's); a file counts as
+// copied, the bar moves and its wait begins only when its own flush has returned. The stop button
+// and the end of the run wait for the flush in flight. Every folder written to is flushed on
+// every way out of the run.
 class TransferEngine {
 public:
     TransferEngine(const TrackRows& rows, TransferView& view, TransferSeams seams);

@@ -1,6 +1,9 @@
 // The transfer command: its two checks, then the run under the progress dialog.
 #include "app/Unit1.h"
 
+#include <future>
+#include <memory>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -59,9 +62,9 @@ public:
     {
         TransferSeams moved = seams;
         moved.copy = [copy = seams.copy](const QString& source, const QString& target) {
-            bool copied = false;
-            platform::ui::runExcludingUserInput([&] { copied = copy(source, target); });
-            return copied;
+            FlushCopy flush;
+            platform::ui::runExcludingUserInput([&] { flush = copy(source, target); });
+            return flush;
         };
         moved.sync = [sync = seams.sync](const QString& folder) {
             platform::ui::runExcludingUserInput([&] { sync(folder); });
@@ -78,7 +81,26 @@ private:
 
 TransferSeams defaultTransferSeams()
 {
-    return {platform::fs::copyWithoutOverwrite, platform::ui::sleepExcludingUserInput, platform::fs::syncFileSystem};
+    TransferSeams seams;
+    seams.copy = [](const QString& source, const QString& target) -> FlushCopy {
+        std::shared_ptr<platform::fs::PendingCopy> pending = platform::fs::copyUnflushed(source, target);
+        if (!pending)
+            return {};
+        return [pending] { return pending->flush(); };
+    };
+    // The flush runs on a thread of its own while the next file is copied; waiting for it keeps
+    // the windows painting and holds user input back, as the copy does.
+    seams.startFlush = [](FlushCopy flush) -> FlushCopy {
+        auto result = std::make_shared<std::future<bool>>(std::async(std::launch::async, std::move(flush)));
+        return [result] {
+            bool flushed = false;
+            platform::ui::runExcludingUserInput([&] { flushed = result->get(); });
+            return flushed;
+        };
+    };
+    seams.wait = platform::ui::sleepExcludingUserInput;
+    seams.sync = platform::fs::syncFileSystem;
+    return seams;
 }
 
 void TForm1::T2Click()

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -74,31 +75,56 @@ bool copyData(int in, int out, off_t size)
 
 } // namespace
 
-bool copyWithoutOverwrite(const QString& source, const QString& target)
+PendingCopy::PendingCopy(int fd, QByteArray target) : m_fd(fd), m_target(std::move(target))
+{
+}
+
+PendingCopy::~PendingCopy()
+{
+    flush();
+}
+
+bool PendingCopy::flush()
+{
+    if (m_flushed)
+        return m_ok;
+    m_flushed = true;
+    // A file system that cannot flush one file (EINVAL) is flushed whole at the end of the run.
+    const bool synced = ::fdatasync(m_fd.get()) == 0 || errno == EINVAL;
+    m_ok = m_fd.close() && synced;
+    if (!m_ok)
+        ::unlink(m_target.constData());
+    return m_ok;
+}
+
+std::unique_ptr<PendingCopy> copyUnflushed(const QString& source, const QString& target)
 {
     const QByteArray targetName = QFile::encodeName(target);
     // A pipe or a device in place of a listed file is refused at once instead of waited on.
     FileDescriptor in(openForReading(source));
     struct stat st {};
     if (in.get() < 0 || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
+        return nullptr;
     FileDescriptor out(::open(targetName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (out.get() < 0)
-        return false;
+        return nullptr;
     // From here on the target is ours, and a failure removes it.
     if (st.st_size > 0)
         ::fallocate(out.get(), FALLOC_FL_KEEP_SIZE, 0, st.st_size); // a hint; not every file system has it
-    bool ok = copyData(in.get(), out.get(), st.st_size);
-    if (ok) {
-        const struct timespec times[2] = {st.st_atim, st.st_mtim};
-        ::futimens(out.get(), times);
-        // A file system that cannot flush one file (EINVAL) is flushed whole at the end of the run.
-        ok = ::fdatasync(out.get()) == 0 || errno == EINVAL;
-    }
-    ok = out.close() && ok;
-    if (!ok)
+    if (!copyData(in.get(), out.get(), st.st_size)) {
+        out.close();
         ::unlink(targetName.constData());
-    return ok;
+        return nullptr;
+    }
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ::futimens(out.get(), times);
+    return std::make_unique<PendingCopy>(out.release(), targetName);
+}
+
+bool copyWithoutOverwrite(const QString& source, const QString& target)
+{
+    const std::unique_ptr<PendingCopy> copy = copyUnflushed(source, target);
+    return copy && copy->flush();
 }
 
 void syncFileSystem(const QString& path)

@@ -1,8 +1,36 @@
 #pragma once
 
+#include <memory>
+
+#include <QByteArray>
 #include <QString>
 
+#include "platform/fs/FileDescriptor.h"
+
 namespace platform::fs {
+
+// A copy whose data is written but may still sit in the page cache. flush() puts it on the
+// medium; a flush that fails removes the file, so a file never stays half there. Dropping a copy
+// that was not flushed flushes it the same way.
+class PendingCopy {
+public:
+    PendingCopy(int fd, QByteArray target);
+    ~PendingCopy();
+    PendingCopy(const PendingCopy&) = delete;
+    PendingCopy& operator=(const PendingCopy&) = delete;
+    // True when the whole file is on the medium.
+    bool flush();
+
+private:
+    FileDescriptor m_fd;
+    QByteArray m_target;
+    bool m_flushed = false;
+    bool m_ok = false;
+};
+
+// The first half of copyWithoutOverwrite: creates and writes the target, without waiting for the
+// medium. nullptr when nothing could be copied (and nothing was left behind).
+std::unique_ptr<PendingCopy> copyUnflushed(const QString& source, const QString& target);
 
 // Copies source to target without ever touching a file that is already there: the target is
 // created under its final name, exclusively, so nothing can slip in between a test and the

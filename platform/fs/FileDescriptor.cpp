@@ -16,4 +16,11 @@ bool FileDescriptor::close()
     return fd < 0 || ::close(fd) == 0;
 }
 
+int FileDescriptor::release()
+{
+    const int fd = m_fd;
+    m_fd = -1;
+    return fd;
+}
+
 } // namespace platform::fs

@@ -13,6 +13,8 @@ public:
     int get() const { return m_fd; }
     // Closes now; false when the close itself reported an error (data not written, say).
     bool close();
+    // Gives the descriptor up without closing it.
+    int release();
 
 private:
     int m_fd;

@@ -310,7 +310,7 @@ TEST_F(FatMedium, TheMediumGoesAwayInTheMiddleOfARun)
         if (++copies == 3) // the stick is pulled out: its file system process ends
             run(QStringLiteral("pkill"),
                 {QStringLiteral("-KILL"), QStringLiteral("-f"), QStringLiteral("fusefat.*") + image});
-        return platform::fs::copyWithoutOverwrite(source, target);
+        return alreadyFlushed(platform::fs::copyWithoutOverwrite(source, target));
     };
     trigger("T2");
     EXPECT_FALSE(Form2->isVisible()) << "the run ended";

@@ -74,3 +74,22 @@ TEST(CopyFile, FailuresLeaveNothingBehindAndTouchNothing)
     EXPECT_FALSE(copyWithoutOverwrite(source, dir.path() + QStringLiteral("/link.mp3")));
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/elsewhere.mp3")));
 }
+
+TEST(CopyFile, AnUnflushedCopyIsWholeAndItsFlushReportsIt)
+{
+    QTemporaryDir dir;
+    const QByteArray content(300000, 'q');
+    const QString source = fixtures::writeFile(dir.path(), QStringLiteral("s.mp3"), content);
+    auto pending = platform::fs::copyUnflushed(source, dir.path() + QStringLiteral("/t.mp3"));
+    ASSERT_NE(pending, nullptr);
+    EXPECT_EQ(fixtures::readFile(dir.path() + QStringLiteral("/t.mp3")), content) << "the entry and data exist";
+    EXPECT_TRUE(pending->flush());
+    EXPECT_TRUE(pending->flush()) << "a second flush reports the first";
+    EXPECT_EQ(platform::fs::copyUnflushed(source, dir.path() + QStringLiteral("/t.mp3")), nullptr)
+        << "never over an existing file";
+    {
+        auto dropped = platform::fs::copyUnflushed(source, dir.path() + QStringLiteral("/u.mp3"));
+        ASSERT_NE(dropped, nullptr);
+    }
+    EXPECT_EQ(fixtures::readFile(dir.path() + QStringLiteral("/u.mp3")), content) << "dropping flushes, keeps the file";
+}

@@ -45,23 +45,30 @@ protected:
         rows.addSubItem(row, QStringLiteral("1,000"));
         rows.addSubItem(row, source);
     }
-    void run(int transWait = 0)
+    // The copy records itself and hands back a flush that records itself when awaited (and fails
+    // for the names in failFlush); the flush is awaited where the run settles a file.
+    std::vector<TransferPass> run(int transWait = 0)
     {
         TransferSeams seams;
-        seams.copy = [this](const QString& source, const QString& target) {
+        seams.copy = [this](const QString& source, const QString& target) -> FlushCopy {
             if (failCopy)
                 throw std::runtime_error("copy failed");
             view.events << QStringLiteral("copy %1 -> %2").arg(source, target);
-            return true;
+            return [this, target] {
+                view.events << QStringLiteral("flush ") + target;
+                return !failFlush.contains(target.section(QLatin1Char('/'), -1));
+            };
         };
+        seams.startFlush = [](FlushCopy flush) { return flush; };
         seams.wait = [this](int ms) { view.events << QStringLiteral("wait %1").arg(ms); };
         seams.sync = [this](const QString& folder) { synced << folder; };
-        TransferEngine(rows, view, seams).run(transWait);
+        return TransferEngine(rows, view, seams).run(transWait);
     }
     TrackRows rows;
     RecordingView view;
     QStringList synced;
     bool failCopy = false;
+    QStringList failFlush;
 };
 
 TEST_F(Engine, EachRowInListOrderWithItsProgressAndWait)
@@ -69,11 +76,18 @@ TEST_F(Engine, EachRowInListOrderWithItsProgressAndWait)
     add(QStringLiteral("b.mp3"), QStringLiteral("/music/b.mp3"));
     add(QStringLiteral("a.mp3"), QStringLiteral("/music/a.mp3"));
     run(250);
+    // While b's flush is in flight a is copied; b counts (bar, wait) once its flush returned.
     const QStringList expected = {
-        QStringLiteral("show (1/2) b.mp3"), QStringLiteral("copy /music/b.mp3 -> /media/stick/MUSIC/b.mp3"),
-        QStringLiteral("done 1"),           QStringLiteral("wait 250"),
-        QStringLiteral("show (2/2) a.mp3"), QStringLiteral("copy /music/a.mp3 -> /media/stick/MUSIC/a.mp3"),
-        QStringLiteral("done 2"),           QStringLiteral("wait 250"),
+        QStringLiteral("show (1/2) b.mp3"),
+        QStringLiteral("copy /music/b.mp3 -> /media/stick/MUSIC/b.mp3"),
+        QStringLiteral("show (2/2) a.mp3"),
+        QStringLiteral("copy /music/a.mp3 -> /media/stick/MUSIC/a.mp3"),
+        QStringLiteral("flush /media/stick/MUSIC/b.mp3"),
+        QStringLiteral("done 1"),
+        QStringLiteral("wait 250"),
+        QStringLiteral("flush /media/stick/MUSIC/a.mp3"),
+        QStringLiteral("done 2"),
+        QStringLiteral("wait 250"),
     };
     EXPECT_EQ(view.events, expected);
     EXPECT_EQ(view.messageTurns, 4) << "messages are processed twice per file";
@@ -116,7 +130,9 @@ TEST_F(Engine, ARowRemovedJustBeforeItsCopyEndsTheRun)
     };
     run();
     EXPECT_EQ(view.events.filter(QStringLiteral("copy")).size(), 1);
-    EXPECT_EQ(view.events.last(), QStringLiteral("show (2/2) 2.mp3"));
+    EXPECT_TRUE(view.events.contains(QStringLiteral("show (2/2) 2.mp3")));
+    EXPECT_EQ(view.events.filter(QStringLiteral("done")), QStringList{QStringLiteral("done 1")})
+        << "the file in flight still settles";
 }
 
 TEST_F(Engine, TheDestinationIsReadAtEachCopy)
@@ -168,6 +184,18 @@ TEST_F(Engine, StopIsSeenAtTheTopOfTheNextPass)
     run();
     EXPECT_TRUE(view.events.isEmpty()) << "a stop already set ends the run before the first file";
     EXPECT_TRUE(synced.isEmpty());
+}
+
+TEST_F(Engine, AFileWhoseFlushFailsCountsAsNotCopied)
+{
+    add(QStringLiteral("1.mp3"), QStringLiteral("/m/1.mp3"));
+    add(QStringLiteral("2.mp3"), QStringLiteral("/m/2.mp3"));
+    failFlush << QStringLiteral("1.mp3");
+    const std::vector<TransferPass> passes = run();
+    ASSERT_EQ(passes.size(), 2u);
+    EXPECT_FALSE(passes[0].copied);
+    EXPECT_TRUE(passes[1].copied);
+    EXPECT_EQ(view.events.filter(QStringLiteral("done")).size(), 2) << "the bar moves either way";
 }
 
 TEST_F(Engine, TheFlushRunsWhenTheRunEndsByAnError)

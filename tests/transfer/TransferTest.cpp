@@ -77,10 +77,12 @@ TEST_F(Transfer, TwelveRowsAreCopiedInOrderUnderTheProgressDialog)
     form->findChild<QAction*>(QStringLiteral("R1"))->setEnabled(false);
     trigger("ToolButton10");
 
+    // The wait after a file comes once it is on the medium, while the next one is already copied.
     ASSERT_EQ(progressTexts.size(), 12);
-    EXPECT_EQ(progressTexts[0], QStringLiteral("(1/12) 01.mp3"));
-    EXPECT_EQ(progressTexts[2], QStringLiteral("(3/12) 03.mp3"));
-    EXPECT_EQ(positions.back(), 12);
+    EXPECT_EQ(progressTexts[0], QStringLiteral("(2/12) 02.mp3"));
+    EXPECT_EQ(progressTexts[2], QStringLiteral("(4/12) 04.mp3"));
+    EXPECT_EQ(progressTexts[11], QStringLiteral("(12/12) 12.mp3"));
+    EXPECT_EQ(positions, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     EXPECT_EQ(Form2->ProgressBar1->max(), 12);
     EXPECT_EQ(Form2->ProgressBar1->position(), 12);
     for (int i = 1; i <= 12; ++i) {
@@ -178,7 +180,7 @@ TEST_F(Transfer, StopDuringTheFifthOfTenFiles)
             QMetaObject::invokeMethod(
                 Form2, [&] { heldDuringCopy = !Form2->AbortRequested; }, Qt::BlockingQueuedConnection);
         }
-        return platform::fs::copyWithoutOverwrite(source, targetPath);
+        return alreadyFlushed(platform::fs::copyWithoutOverwrite(source, targetPath));
     };
     trigger("T2");
     EXPECT_TRUE(heldDuringCopy) << "a click is not handled during a copy";
@@ -256,8 +258,10 @@ TEST_F(Transfer, ClosingTheMainWindowDuringARunAsksItToStop)
     };
     trigger("T2");
     EXPECT_FALSE(closed);
+    // The close came during the wait after a, when b was already copied: c never starts.
     EXPECT_TRUE(QFile::exists(target(QStringLiteral("a.mp3"))));
-    EXPECT_FALSE(QFile::exists(target(QStringLiteral("b.mp3"))));
+    EXPECT_TRUE(QFile::exists(target(QStringLiteral("b.mp3"))));
+    EXPECT_FALSE(QFile::exists(target(QStringLiteral("c.mp3"))));
 }
 
 } // namespace
