@@ -1,12 +1,30 @@
 #include "FuzzSupport.h"
 
+#include <cstdlib>
+
 #include <unistd.h>
 
 #include <QFile>
 
+namespace {
+
+QString ownPath()
+{
+    return QStringLiteral("/dev/shm/norva-fuzz-%1").arg(::getpid());
+}
+
+void removeOwnFile()
+{
+    QFile::remove(ownPath());
+}
+
+} // namespace
+
 QString fuzzFile(const QByteArray& bytes)
 {
-    const QString path = QStringLiteral("/dev/shm/norva-fuzz-%1").arg(::getpid());
+    static const int removedAtExit = std::atexit(removeOwnFile);
+    (void)removedAtExit;
+    const QString path = ownPath();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         abort();
