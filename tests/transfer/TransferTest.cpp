@@ -264,4 +264,23 @@ TEST_F(Transfer, ClosingTheMainWindowDuringARunAsksItToStop)
     EXPECT_FALSE(QFile::exists(target(QStringLiteral("c.mp3"))));
 }
 
+TEST_F(Transfer, TheDestinationFolderRemovedDuringARun)
+{
+    for (const char* n : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"})
+        addSong(QString::fromLatin1(n), "x");
+    int wait = 0;
+    form->transferSeams.wait = [&](int) {
+        if (++wait == 1)
+            QDir(destination.path()).removeRecursively();
+    };
+    trigger("T2");
+    EXPECT_FALSE(Form2->isVisible()) << "the run ends normally";
+    EXPECT_FALSE(QDir(destination.path()).exists()) << "nothing recreated the folder";
+    EXPECT_EQ(wait, 4);
+    // b was copied before the folder went; nothing of the list is there now, and the window says so.
+    EXPECT_TRUE(form->statusBar()->currentMessage().endsWith(
+        QStringLiteral("リストのMP3ファイルのうち4個は、転送先にありません（赤い行）。")))
+        << form->statusBar()->currentMessage().toStdString();
+}
+
 } // namespace
