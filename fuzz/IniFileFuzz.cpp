@@ -20,11 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray written = ini.bytes();
     const QString again = fuzzFile(written);
     const platform::fs::IniFile reread(again);
-    // What could be written reads back: a value on one line, short of the 2047-byte cut.
-    const bool storable = !options.TransDrive.contains(QLatin1Char('\n'))
-                          && !options.TransDrive.contains(QLatin1Char('\r')) && !options.TransDrive.contains(QChar())
-                          && options.TransDrive.toUtf8().size() < 2000;
-    if ((storable && Options::read(reread).TransDrive != options.TransDrive)
+    // What could be written reads back: a value on one line, short of the 2047-byte cut, without
+    // blanks at its ends or a pair of enclosing quotes (the profile rules take those off).
+    const QString& value = options.TransDrive;
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    const bool storable =
+        !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')) && !value.contains(QChar())
+        && value.toUtf8().size() < 2000 && !blank(value.front())
+        && !(value.size() >= 2 && value.front() == QLatin1Char('"') && value.back() == QLatin1Char('"'));
+    if ((storable && Options::read(reread).TransDrive != value)
         || reread.readString(QStringLiteral("form"), QStringLiteral("TOP"), QString()) != QStringLiteral("5"))
         abort();
     return 0;
