@@ -14,6 +14,7 @@ rm -f "$dir"/crash-* "$dir"/leak-* "$dir"/timeout-* "$dir"/oom-*
 targets=(tag_reader ini_file codec paths list_file)
 cmake --build "$dir" --target "${targets[@]/#/fuzz_}"
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1
+passed=0
 for target in "${targets[@]}"; do
   corpus="$dir/corpus/$target"
   mkdir -p "$corpus"
@@ -24,7 +25,10 @@ for target in "${targets[@]}"; do
   for found in "$dir"/crash-* "$dir"/leak-* "$dir"/timeout-* "$dir"/oom-*; do
     if [ -e "$found" ]; then
       echo "fuzz_$target found a failing input: $found"
+      echo "fuzz: $passed passed, 1 failed"
       exit 1
     fi
   done
+  passed=$((passed + 1))
 done
+echo "fuzz: $passed passed, 0 failed"
