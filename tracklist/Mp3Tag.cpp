@@ -43,6 +43,12 @@ QByteArray TagField(const char* trailer, int offset, int count)
 
 MP3TAG ReadMP3Tag(const QString& fileName)
 {
+    std::int64_t size = 0;
+    return ReadMP3Tag(fileName, size);
+}
+
+MP3TAG ReadMP3Tag(const QString& fileName, std::int64_t& size)
+{
     MP3TAG tag;
     // A folder cannot be opened as a file on the original platform either; a pipe or a device
     // named like an MP3 is refused rather than waited on.
@@ -53,6 +59,7 @@ MP3TAG ReadMP3Tag(const QString& fileName)
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         throw platform::FileOpenError(fileName);
+    size = static_cast<std::int64_t>(st.st_size);
     if (st.st_size <= kTrailerSize)
         return tag;
 

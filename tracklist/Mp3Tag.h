@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <QByteArray>
 #include <QString>
@@ -21,6 +22,8 @@ struct MP3TAG {
 // Reads the last 128 bytes of the file. Throws platform::FileOpenError when the file cannot be
 // opened for reading.
 MP3TAG ReadMP3Tag(const QString& fileName);
+// The same, also telling the file's length as the open file reports it.
+MP3TAG ReadMP3Tag(const QString& fileName, std::int64_t& size);
 
 // The count bytes at offset of a 128-byte trailer, up to the first NUL among them.
 QByteArray TagField(const char* trailer, int offset, int count);

@@ -29,17 +29,19 @@ void TForm1::AddFile(const QString& path)
         return;
     // The row goes into the list whole, in one step; a file whose tag cannot be read still leaves
     // its row with name, size and path, and the error ends the command before the totals.
+    // The size comes from the file the tag reader opened: one look at the file, not two.
     TrackRow row;
     row.caption = platform::fs::extractFileName(path);
-    row.bytes = platform::fs::fileSizeBySearch(path);
-    row.subItems << platform::text::sizeText(row.bytes) << path;
     MP3TAG tag;
     try {
-        tag = ReadMP3Tag(path);
+        tag = ReadMP3Tag(path, row.bytes);
     } catch (...) {
+        row.bytes = platform::fs::fileSizeBySearch(path);
+        row.subItems << platform::text::sizeText(row.bytes) << path;
         Rows->append(std::move(row));
         throw;
     }
+    row.subItems << platform::text::sizeText(row.bytes) << path;
     if (tag.Version == QLatin1String("1.0") || tag.Version == QLatin1String("1.1")) {
         row.subItems << decode(tag.Artist) << decode(tag.Album) << QString::number(tag.Track) << decode(tag.Title)
                      << QString::fromLatin1(GenreNames[static_cast<size_t>(tag.Genre)]);
