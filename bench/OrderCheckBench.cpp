@@ -57,9 +57,15 @@ int main(int argc, char** argv)
     none.size = [](const QString&) { return std::int64_t(-1); };
     none.keepsEntryOrder = [](const QString&) { return false; };
     std::vector<double> with, without;
-    for (int round = 0; round < 3; ++round) {
-        without.push_back(runOnce(sources, target, none));
-        with.push_back(runOnce(sources, target, liveOrderCheckSeams()));
+    // Alternating which goes first, so that neither always follows the other's clean-up.
+    for (int round = 0; round < 6; ++round) {
+        if (round % 2 == 0) {
+            without.push_back(runOnce(sources, target, none));
+            with.push_back(runOnce(sources, target, liveOrderCheckSeams()));
+        } else {
+            with.push_back(runOnce(sources, target, liveOrderCheckSeams()));
+            without.push_back(runOnce(sources, target, none));
+        }
     }
     // The check alone, on the folder the last run filled.
     std::vector<TransferPass> passes;
@@ -73,7 +79,8 @@ int main(int argc, char** argv)
     std::printf("the check alone: %.4f s\n", alone);
     const double w = median(with);
     const double wo = median(without);
-    std::printf("%d files of 4 KiB into %s: with the check %.3f s, without %.3f s, ratio %.3f (target <= 1.05)\n",
-                files, qPrintable(target), w, wo, w / wo);
+    std::printf("%d files of 4 KiB into %s: with the check %.3f s, without %.3f s, ratio %.3f (target <= 1.05); "
+                "the check alone adds %.3f of a run without it\n",
+                files, qPrintable(target), w, wo, w / wo, (wo + alone) / wo);
     return 0;
 }
