@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   dosfstools mtools fusefat fuse
-  poppler-utils icoutils
+  poppler-utils icoutils procps
 )
 
 missing=()
