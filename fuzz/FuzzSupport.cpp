@@ -22,8 +22,7 @@ void removeOwnFile()
 
 QString fuzzFile(const QByteArray& bytes)
 {
-    static const int removedAtExit = std::atexit(removeOwnFile);
-    (void)removedAtExit;
+    [[maybe_unused]] static const int removedAtExit = std::atexit(removeOwnFile);
     const QString path = ownPath();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())

@@ -18,20 +18,6 @@ namespace {
 
 constexpr size_t kChunk = 4 * 1024 * 1024;
 
-bool writeAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Starts writing a chunk to the medium while the next one is copied, so that the flush at the end
 // of the file finds little left to do.
 void startWriteback(int out, off_t offset, off_t length)

@@ -15,20 +15,6 @@
 namespace platform::fs {
 namespace {
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 mode_t defaultFileMode()
 {
     const mode_t mask = ::umask(0);
@@ -37,6 +23,20 @@ mode_t defaultFileMode()
 }
 
 } // namespace
+
+bool writeAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
 
 int openForReading(const QString& path)
 {
@@ -101,7 +101,8 @@ bool replaceFileContents(const QString& path, const QByteArray& bytes)
         return false;
     // Permissions are kept where the file system has them; FAT media have none to keep.
     ::fchmod(file.get(), mode);
-    const bool written = writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
+    const bool written =
+        writeAll(file.get(), bytes.constData(), static_cast<std::size_t>(bytes.size())) && ::fsync(file.get()) == 0;
     if (!file.close() || !written || ::rename(temp.constData(), name.constData()) != 0) {
         ::unlink(temp.constData());
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include <QByteArray>
@@ -10,6 +11,9 @@ namespace platform::fs {
 // Opens a regular file for reading and returns its descriptor, or -1. Never blocks: a named pipe,
 // a device or a folder is refused as a file that cannot be opened.
 int openForReading(const QString& path);
+
+// Writes all size bytes at data to fd, going on after interruptions; false on any error.
+bool writeAll(int fd, const char* data, std::size_t size);
 
 // The whole content of a regular file; nullopt when it cannot be opened or read.
 std::optional<QByteArray> readWholeFile(const QString& path);
