@@ -38,7 +38,7 @@ struct Command {
     Handler handler = nullptr; // nullptr: the command is shown disabled
     Twin toolButton = {};
     SpeedButton speedButton = {};
-    // Changes the list, or starts a second transfer: off while a transfer runs.
+    // Changes the list, starts a second transfer or deletes on the medium: off while a transfer runs.
     bool heldDuringTransfer = false;
 };
 
@@ -85,7 +85,7 @@ const Menu kMenus[] = {
          {}, {"SpeedButton2", "エクスプローラで転送先を開く", 824, 1}},
         {"N5", nullptr},
         {"MP3D1", "MP3ファイルを確認する(&D)...", "転送先にあるMP3ファイルを表示し、演奏順を確認したり、削除したりするダイアログを開きます。", 11, &TForm1::MP3D1Click,
-         {}, {"SpeedButton1", "転送先にあるMP3ファイルを確認する", 792, 0}},
+         {}, {"SpeedButton1", "転送先にあるMP3ファイルを確認する", 792, 0}, kHeld},
         {"N11", nullptr},
         {"Tool1", "Toolを起動する", "オプションで登録されたツールを起動します。", -1, &TForm1::Tool1Click},
         {"N13", nullptr},
@@ -163,6 +163,8 @@ void TForm1::setTransferActive(bool active)
             action->setEnabled(true);
         m_heldCommands.clear();
     }
+    for (QWidget* button : std::as_const(m_heldButtons))
+        button->setEnabled(!active);
 }
 
 void TForm1::buildCommands()
@@ -234,6 +236,8 @@ void TForm1::buildSpeedButtons(QWidget* panel)
                 const Handler handler = command.handler;
                 platform::ui::connectGuarded(button, &QToolButton::clicked, this,
                                              [this, handler] { (this->*handler)(); });
+                if (command.heldDuringTransfer)
+                    m_heldButtons << button;
             } else {
                 button->setEnabled(false);
             }

@@ -135,6 +135,7 @@ private:
     bool m_totalsShown = false;     // the totals and the verdict have been shown at least once
     QList<QAction*> m_listCommands; // held back while a transfer runs
     QList<QAction*> m_heldCommands; // the ones a running transfer has turned off
+    QList<QWidget*> m_heldButtons;  // speed buttons held back while a transfer runs
 };
 
 extern TForm1* Form1;

@@ -35,11 +35,11 @@ void TForm1::C1Click()
     setTitleFromListName();
 }
 
-// The new list is complete on disk before it replaces an old one, so a failed save never leaves
-// the user with neither.
+// An old list is replaced only by a complete new one where the file system allows it; on a medium
+// the file keeps its directory entry (see writeFileContents).
 void TForm1::WriteList(const QString& path)
 {
-    if (!platform::fs::replaceFileContents(path, listFileBody(*Rows)))
+    if (!platform::fs::writeFileContents(path, listFileBody(*Rows)))
         throw platform::FileCreateError(path);
 }
 

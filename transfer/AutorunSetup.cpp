@@ -6,6 +6,7 @@
 
 #include "platform/Application.h"
 #include "platform/Exception.h"
+#include "platform/fs/FileInfo.h"
 #include "platform/fs/FileIo.h"
 #include "platform/fs/Mounts.h"
 #include "platform/fs/PathParts.h"
@@ -28,7 +29,8 @@ void writeAt(const QString& root, const QString& name, const QByteArray& bytes)
 {
     const QString path =
         root.isEmpty() ? QLatin1Char('/') + name : platform::fs::includeTrailingPathDelimiter(root) + name;
-    if (root.isEmpty() || !platform::fs::replaceFileContents(path, bytes))
+    // The root is the medium's, never a link's target: a link there is refused, not followed.
+    if (root.isEmpty() || !platform::fs::writeFileContents(path, bytes, platform::fs::AtALink::Refuse))
         throw platform::FileCreateError(path);
 }
 
@@ -41,6 +43,11 @@ void TForm1::N14Click()
                                     platform::ui::MsgDlgType::Confirmation, platform::ui::mbOK | platform::ui::mbCancel)
                == platform::ui::mrCancel)
         return;
+    // A folder that is not there has no medium to write to: the root above it would be another
+    // file system's (the system's own, for a stick that is not mounted).
+    const QString destination = Edit1->text();
+    if (!destination.isEmpty() && !platform::fs::directoryExists(destination))
+        throw platform::FileCreateError(destination);
     writeAt(driveRoot(Edit1->text()), QStringLiteral("autorun.inf"), autorunInf(platform::Application::exeName()));
     writeAt(driveRoot(Edit1->text()), QStringLiteral("Norva.ico"),
             platform::ui::icoFile16Colors(programIcon().pixmap(32, 32).toImage()));

@@ -12,6 +12,10 @@ DriveStatus driveStatusOf(const QString& destination, const std::vector<platform
                           const QString& sysfsRoot)
 {
     DriveStatus status;
+    // A stick that is not mounted leaves its folder missing below /media: that is no drive, not
+    // the system disk that holds /media.
+    if (platform::fs::liesOnAMissingMedium(destination))
+        return status;
     // The files land where the path really leads, through links and "..".
     const platform::fs::MountEntry* mount = platform::fs::mountOf(platform::fs::resolvedPath(destination), mounts);
     status.type = platform::fs::driveTypeOf(mount, sysfsRoot);

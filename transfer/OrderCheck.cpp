@@ -76,8 +76,8 @@ OrderCheckSeams liveOrderCheckSeams()
     seams.list = [](const QString& folder) { return platform::fs::findEntries(folder, QString()); };
     seams.size = platform::fs::fileSizeOrNone;
     seams.keepsEntryOrder = [](const QString& folder) {
-        const platform::fs::MountEntry* mount =
-            platform::fs::mountOf(platform::fs::resolvedPath(folder), platform::fs::currentMounts());
+        const std::vector<platform::fs::MountEntry> mounts = platform::fs::currentMounts();
+        const platform::fs::MountEntry* mount = platform::fs::mountOf(platform::fs::resolvedPath(folder), mounts);
         return mount && platform::fs::keepsEntryOrder(mount->fsType);
     };
     return seams;

@@ -34,6 +34,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     Animate1->setStopFrame(31);
 
     Label1 = new QLabel(QStringLiteral("Label1"), this);
+    Label1->setTextFormat(Qt::PlainText); // the file's name, never markup
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(16, 80);
     Label1->resize(266, Label1->sizeHint().height());

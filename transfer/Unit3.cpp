@@ -1,21 +1,36 @@
 #include "transfer/Unit3.h"
 
+#include <cerrno>
+
 #include <QEvent>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "platform/fs/DirectorySearch.h"
 #include "platform/fs/PathParts.h"
+#include "platform/text/Codec.h"
+#include "platform/text/SystemError.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/FormLayout.h"
+#include "platform/ui/MessageDlg.h"
 
 TForm3* Form3 = nullptr;
 
 namespace {
 
 const QString kExtension = QStringLiteral(".mp3");
+constexpr int kNameRole = Qt::UserRole; // the entry's name as the file system holds it
+
+void reportFailedDelete(const QByteArray& name, int error)
+{
+    platform::ui::MessageDlg(platform::text::decode(name) + QStringLiteral(" を削除できません。\n")
+                                 + platform::text::systemErrorText(error),
+                             platform::ui::MsgDlgType::Error, platform::ui::mbOK);
+}
 
 } // namespace
 
@@ -29,6 +44,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
 
     Label1 = new QLabel(QStringLiteral("Label1"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setGeometry(24, 8, 380, 14);
 
     ListBox1 = new QListWidget(this);
@@ -40,6 +56,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
 
     Label2 = new QLabel(QStringLiteral("Label2"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setTextFormat(Qt::PlainText);
     Label2->move(40, 296);
     Label2->resize(300, Label2->sizeHint().height());
 
@@ -49,6 +66,13 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
                                         QRect(160, 320, 129, 25));
     Button1 =
         platform::ui::placeButton(this, QStringLiteral("Button1"), QStringLiteral("閉じる"), QRect(312, 320, 83, 25));
+    // The dialog has no default button: Enter in the list must never delete. A button acts when
+    // it is clicked, or when it has the focus and the user presses Space or Enter on it.
+    for (QPushButton* button : {Button3, Button2, Button1}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->installEventFilter(this);
+    }
     setTabOrder(ListBox1, Button3);
     setTabOrder(Button3, Button2);
     setTabOrder(Button2, Button1);
@@ -72,37 +96,88 @@ bool TForm3::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate) {
         if (m_listedForThisShowing)
             m_listedForThisShowing = false;
-        else
-            platform::ui::guarded([this] { FormActivate(); });
+        else // back from another window: the medium may have changed; the selection stays
+            platform::ui::guarded([this] { listFolder(selectedName()); });
     }
     return QDialog::event(event);
 }
 
+bool TForm3::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* button = qobject_cast<QPushButton*>(watched);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (button && button->hasFocus() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            button->animateClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void TForm3::FormActivate()
 {
+    listFolder(QByteArray());
+}
+
+void TForm3::listFolder(const QByteArray& selected)
+{
     ListBox1->clear();
-    ListBox1->addItems(platform::fs::findEntries(Label1->text(), kExtension));
-    Label2->setText(QStringLiteral("MP3ファイル数：%1個").arg(ListBox1->count()));
+    const platform::fs::DirectoryListing listing = platform::fs::listEntries(Label1->text(), kExtension);
+    for (const QByteArray& name : listing.names) {
+        // Shown decoded; deleted by the bytes the file system gave.
+        auto* item = new QListWidgetItem(platform::text::decode(name), ListBox1);
+        item->setData(kNameRole, name);
+        if (!selected.isEmpty() && name == selected)
+            ListBox1->setCurrentItem(item);
+    }
+    if (listing.error != 0)
+        Label2->setText(QStringLiteral("フォルダを読み込めません：") + platform::text::systemErrorText(listing.error));
+    else
+        Label2->setText(QStringLiteral("MP3ファイル数：%1個").arg(ListBox1->count()));
+}
+
+QByteArray TForm3::selectedName() const
+{
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    return selected.isEmpty() ? QByteArray() : selected.constFirst()->data(kNameRole).toByteArray();
+}
+
+QByteArray TForm3::folderBytes() const
+{
+    return QFile::encodeName(platform::fs::includeTrailingPathDelimiter(Label1->text()));
 }
 
 // Every matching entry goes, permanently and without a question; a matching folder goes with its
-// contents. Names come from the folder's own listing, so nothing outside it is touched.
+// contents. Names come from the folder's own listing, so nothing outside it is touched. What could
+// not be removed is said once, with the first reason.
 void TForm3::Button2Click()
 {
     if (ListBox1->count() == 0)
         return;
-    const QString folder = platform::fs::includeTrailingPathDelimiter(Label1->text());
-    for (const QString& name : platform::fs::findEntries(Label1->text(), kExtension))
-        platform::fs::deleteTree(folder + name);
+    QByteArray failedName;
+    int failure = 0;
+    const platform::fs::DirectoryListing listing = platform::fs::listEntries(Label1->text(), kExtension);
+    for (const QByteArray& name : listing.names) {
+        const int error = platform::fs::deleteTree(folderBytes() + name);
+        if (error != 0 && failure == 0) {
+            failure = error;
+            failedName = name;
+        }
+    }
+    if (failure != 0)
+        reportFailedDelete(failedName, failure);
     FormActivate();
 }
 
 void TForm3::Button3Click()
 {
-    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
-    if (selected.isEmpty())
+    const QByteArray name = selectedName();
+    if (name.isEmpty())
         return;
-    platform::fs::deleteFile(platform::fs::includeTrailingPathDelimiter(Label1->text())
-                             + selected.constFirst()->text());
+    const int error = platform::fs::deleteFile(folderBytes() + name);
+    // A folder is never removed by the single delete; that is no failure to report.
+    if (error != 0 && error != EISDIR)
+        reportFailedDelete(name, error);
     FormActivate();
 }

@@ -26,9 +26,15 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Lists the folder again; the entry named selected (bytes) stays selected if it is still there.
+    void listFolder(const QByteArray& selected);
+    QByteArray selectedName() const;
+    QByteArray folderBytes() const;
+
     bool m_listedForThisShowing = false;
 };
 

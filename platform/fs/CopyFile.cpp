@@ -75,12 +75,23 @@ bool PendingCopy::flush()
     if (m_flushed)
         return m_ok;
     m_flushed = true;
+    // The file as it was while open: by the time a failure is known, its name may belong to
+    // another file (a neighbouring row of the same name, created while this one was flushed).
+    struct stat open {};
+    const bool known = ::fstat(m_fd.get(), &open) == 0;
     // A file system that cannot flush one file (EINVAL) is flushed whole at the end of the run.
     const bool synced = ::fdatasync(m_fd.get()) == 0 || errno == EINVAL;
     m_ok = m_fd.close() && synced;
-    if (!m_ok)
-        ::unlink(m_target.constData());
+    if (!m_ok && known)
+        removeIfSameFile(m_target, open.st_dev, open.st_ino);
     return m_ok;
+}
+
+bool removeIfSameFile(const QByteArray& name, dev_t device, ino_t inode)
+{
+    struct stat named {};
+    return ::lstat(name.constData(), &named) == 0 && named.st_dev == device && named.st_ino == inode
+           && ::unlink(name.constData()) == 0;
 }
 
 std::unique_ptr<PendingCopy> copyUnflushed(const QString& source, const QString& target)
@@ -98,8 +109,9 @@ std::unique_ptr<PendingCopy> copyUnflushed(const QString& source, const QString&
     if (st.st_size > 0)
         ::fallocate(out.get(), FALLOC_FL_KEEP_SIZE, 0, st.st_size); // a hint; not every file system has it
     if (!copyData(in.get(), out.get(), st.st_size)) {
-        out.close();
-        ::unlink(targetName.constData());
+        struct stat made {};
+        if (::fstat(out.get(), &made) == 0)
+            removeIfSameFile(targetName, made.st_dev, made.st_ino);
         return nullptr;
     }
     const struct timespec times[2] = {st.st_atim, st.st_mtim};

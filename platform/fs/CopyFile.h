@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <sys/types.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -38,6 +40,10 @@ std::unique_ptr<PendingCopy> copyUnflushed(const QString& source, const QString&
 // the entry order). The data is on the medium before this returns true; a copy that fails part-way
 // removes its own target. The modification time of the source is kept.
 bool copyWithoutOverwrite(const QString& source, const QString& target);
+
+// Removes the entry name only while it is still the file identified by device and inode, so that
+// a copy that failed never removes a file of the same name that another copy made meanwhile.
+bool removeIfSameFile(const QByteArray& name, dev_t device, ino_t inode);
 
 // Flushes the file system that holds path to its medium.
 void syncFileSystem(const QString& path);

@@ -1,28 +1,24 @@
 #include "platform/fs/FileIo.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/fs/CopyFile.h"
 #include "platform/fs/FileDescriptor.h"
+#include "platform/fs/Mounts.h"
+#include "platform/fs/PathParts.h"
 
 namespace platform::fs {
-namespace {
-
-mode_t defaultFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-} // namespace
 
 bool writeAll(int fd, const char* data, std::size_t size)
 {
@@ -74,40 +70,108 @@ std::optional<QByteArray> readWholeFile(const QString& path)
     }
 }
 
-bool replaceFileContents(const QString& path, const QByteArray& bytes)
+namespace {
+
+// Writes bytes from the current position, cuts the file after them when it was longer, and flushes.
+bool writeAndFlush(int fd, const QByteArray& bytes)
 {
-    if (path.isEmpty())
+    if (!writeAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())))
         return false;
-    QString target = path;
-    const QFileInfo link(path);
-    if (link.isSymLink()) {
-        target = link.canonicalFilePath();
-        if (target.isEmpty())
-            return false;
-    }
-    const QByteArray name = QFile::encodeName(target);
-    mode_t mode = defaultFileMode();
     struct stat st {};
-    if (::stat(name.constData(), &st) == 0) {
-        if (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
-            || ::access(name.constData(), W_OK) != 0)
+    if (::fstat(fd, &st) != 0)
+        return false;
+    // Not every file system can truncate (some FUSE drivers); only a shorter content needs it.
+    if (st.st_size > bytes.size() && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        return false;
+    return ::fsync(fd) == 0;
+}
+
+bool createNew(const QByteArray& name, const QByteArray& bytes)
+{
+    FileDescriptor file(
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
+    if (file.get() < 0)
+        return false;
+    struct stat made {};
+    const bool known = ::fstat(file.get(), &made) == 0;
+    if (writeAndFlush(file.get(), bytes) && file.close())
+        return true;
+    if (known)
+        removeIfSameFile(name, made.st_dev, made.st_ino);
+    return false;
+}
+
+// Keeps the file's directory entry and its clusters. A longer content needs room on the medium:
+// when the medium cannot hold it, nothing is touched and the old content stays whole.
+bool rewriteInPlace(const QByteArray& name, const QByteArray& bytes)
+{
+    FileDescriptor file(::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat st {};
+    if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    struct statvfs fs {};
+    if (bytes.size() > st.st_size && ::fstatvfs(file.get(), &fs) == 0 && fs.f_frsize > 0) {
+        const auto clusters = [&](std::uint64_t size) { return (size + fs.f_frsize - 1) / fs.f_frsize; };
+        const std::uint64_t needed =
+            clusters(static_cast<std::uint64_t>(bytes.size())) - clusters(static_cast<std::uint64_t>(st.st_size));
+        if (needed > fs.f_bavail)
             return false;
-        mode = st.st_mode & 07777;
     }
+    return writeAndFlush(file.get(), bytes) && file.close();
+}
+
+bool replaceThroughTemporary(const QByteArray& name, const QByteArray& bytes, mode_t mode)
+{
     const qsizetype slash = name.lastIndexOf('/');
     QByteArray temp = name.left(slash + 1) + '.' + name.mid(slash + 1) + ".XXXXXX";
     FileDescriptor file(::mkostemp(temp.data(), O_CLOEXEC));
     if (file.get() < 0)
         return false;
-    // Permissions are kept where the file system has them; FAT media have none to keep.
+    // Permissions are kept where the file system has them.
     ::fchmod(file.get(), mode);
-    const bool written =
-        writeAll(file.get(), bytes.constData(), static_cast<std::size_t>(bytes.size())) && ::fsync(file.get()) == 0;
+    const bool written = writeAndFlush(file.get(), bytes);
     if (!file.close() || !written || ::rename(temp.constData(), name.constData()) != 0) {
         ::unlink(temp.constData());
         return false;
     }
     return true;
+}
+
+bool keepsEntriesInOrder(const QString& path)
+{
+    const std::vector<MountEntry> mounts = currentMounts();
+    const MountEntry* mount = mountOf(resolvedPath(path), mounts);
+    // fuseblk is a FUSE driver of a block device (exfat-fuse, ntfs-3g): rewriting in place is
+    // right for the exFAT ones and harmless for the others.
+    return mount && (keepsEntryOrder(mount->fsType) || mount->fsType == QLatin1String("fuseblk"));
+}
+
+} // namespace
+
+bool writeFileContents(const QString& path, const QByteArray& bytes, AtALink link)
+{
+    if (path.isEmpty())
+        return false;
+    QString target = path;
+    const QFileInfo entry(path);
+    if (entry.isSymLink()) {
+        if (link == AtALink::Refuse)
+            return false;
+        target = entry.canonicalFilePath();
+        if (target.isEmpty())
+            return false;
+    }
+    const QByteArray name = QFile::encodeName(target);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0)
+        return errno == ENOENT && createNew(name, bytes);
+    if (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
+        || ::access(name.constData(), W_OK) != 0)
+        return false;
+    const QByteArray folder = name.left(std::max<qsizetype>(name.lastIndexOf('/'), 1));
+    if (keepsEntriesInOrder(target) || ::access(folder.constData(), W_OK) != 0)
+        return rewriteInPlace(name, bytes);
+    return replaceThroughTemporary(name, bytes, st.st_mode & 07777);
 }
 
 } // namespace platform::fs

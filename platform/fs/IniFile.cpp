@@ -208,7 +208,7 @@ void IniFile::updateFile()
 {
     if (!m_dirty)
         return;
-    if (!replaceFileContents(m_path, bytes()))
+    if (!writeFileContents(m_path, bytes()))
         throw WriteError(m_path);
     m_dirty = false;
 }

@@ -1,5 +1,7 @@
 #include "platform/fs/Mounts.h"
 
+#include <mutex>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -171,13 +173,16 @@ std::int64_t diskFree(const QString& mountPoint)
     return static_cast<std::int64_t>(st.f_bavail) * static_cast<std::int64_t>(st.f_frsize);
 }
 
-const std::vector<MountEntry>& currentMounts()
+std::vector<MountEntry> currentMounts()
 {
     // The kernel flags the open mountinfo file with POLLPRI when anything is mounted or unmounted,
-    // so a refresh on every keystroke costs one poll() instead of a parse.
+    // so a refresh on every keystroke costs one poll() instead of a parse. Copies run on worker
+    // threads, so the table is shared under a lock and handed out as a copy.
+    static std::mutex lock;
     static int fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
     static std::vector<MountEntry> mounts;
     static bool loaded = false;
+    const std::lock_guard<std::mutex> guard(lock);
     bool changed = !loaded;
     if (fd >= 0 && loaded) {
         pollfd p{fd, POLLPRI, 0};

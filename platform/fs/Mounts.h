@@ -46,7 +46,8 @@ bool keepsEntryOrder(const QString& fsType);
 // the text is empty.
 std::int64_t diskFree(const QString& mountPoint);
 
-// The running system's mount table, read again only when the kernel reports a change.
-const std::vector<MountEntry>& currentMounts();
+// The running system's mount table, read again only when the kernel reports a change. Safe to call
+// from any thread; the copy stays as it is when the table changes.
+std::vector<MountEntry> currentMounts();
 
 } // namespace platform::fs

@@ -1,5 +1,7 @@
 #include "platform/fs/PathParts.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -83,6 +85,39 @@ QString resolvedPath(const QString& path)
         existing.truncate(slash);
     }
     return QDir::cleanPath(QFileInfo(existing).canonicalFilePath() + rest);
+}
+
+namespace {
+
+bool isMediaFolder(const QString& folder)
+{
+    static const QStringList kBases = {QStringLiteral("/media"), QStringLiteral("/mnt"), QStringLiteral("/run/media")};
+    const QString parent = folder.left(std::max<qsizetype>(folder.lastIndexOf(QLatin1Char('/')), 1));
+    return kBases.contains(folder) || parent == QLatin1String("/media") || parent == QLatin1String("/run/media");
+}
+
+} // namespace
+
+bool liesOnAMissingMedium(const QString& path)
+{
+    if (!path.startsWith(QLatin1Char('/')))
+        return false;
+    QString existing = QDir::cleanPath(path);
+    QString firstMissing;
+    while (!QFileInfo::exists(existing)) {
+        const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
+        firstMissing = existing.mid(slash + 1);
+        existing = existing.left(std::max<qsizetype>(slash, 1));
+    }
+    if (firstMissing.isEmpty())
+        return false;
+    const QString folder = QFileInfo(existing).canonicalFilePath();
+    // "/" and "/run" hold media only through the folders named for them.
+    if (folder == QLatin1String("/"))
+        return firstMissing == QLatin1String("media") || firstMissing == QLatin1String("mnt");
+    if (folder == QLatin1String("/run"))
+        return firstMissing == QLatin1String("media");
+    return isMediaFolder(folder);
 }
 
 } // namespace platform::fs

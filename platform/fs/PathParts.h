@@ -28,6 +28,11 @@ namespace platform::fs {
 // then the rest of the path as written. Any other text is returned as it is.
 QString resolvedPath(const QString& path);
 
+// True when the absolute path does not exist and its missing part begins in a folder where
+// removable media are mounted (/media, /media/<user>, /run/media/<user>, /mnt): the medium that
+// would hold it is not there, and the file system above that folder is not its drive.
+bool liesOnAMissingMedium(const QString& path);
+
 // True when name can only mean an entry directly inside a folder: not empty, not "." or "..",
 // and without "/" or NUL.
 bool isPlainFileName(const QString& name);

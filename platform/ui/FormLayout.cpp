@@ -9,6 +9,8 @@ QLabel* placeLabel(QWidget* parent, const QString& name, const QString& text, in
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    // A label may come to show a path, a name or a tag: never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->move(left, top);
     label->adjustSize();
     return label;

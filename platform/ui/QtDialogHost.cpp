@@ -79,6 +79,8 @@ int QtDialogHost::message(const MessageRequest& request)
 {
     QMessageBox box(modalParent());
     box.setWindowTitle(request.caption);
+    // Paths, names and tags are shown as they are, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(request.text);
     switch (request.type) {
     case MsgDlgType::Error:

@@ -364,4 +364,33 @@ TEST_F(FatMedium, TheSettingsFileOnAFullMediumStaysWhole)
     EXPECT_EQ(left, QStringList{QStringLiteral("norva.ini")}) << "no temporary file is left";
 }
 
+// Files the program rewrites on the medium keep their directory entries: a list saved again and the
+// autorun files written again leave no free slot behind, so a transfer into the same folder still
+// lands in list order after them.
+TEST_F(FatMedium, RewrittenFilesLeaveNoSlotForTheNextTransfer)
+{
+    makeImage(40000);
+    mount();
+    const QStringList listed = {QStringLiteral("3.mp3"), QStringLiteral("1.mp3"), QStringLiteral("2.mp3")};
+    for (const QString& name : listed)
+        form->AddFile(song(name, 3000));
+    form->Edit1->setText(mountPoint);
+    const QString list = mountPoint + QStringLiteral("/songs.mpl");
+    for (int round = 0; round < 2; ++round) {
+        dialogs.answerSaveFile(list);
+        trigger("S1");
+        dialogs.answerMessage(platform::ui::mrOk);
+        trigger("N14");
+    }
+    EXPECT_TRUE(fixtures::readFile(list).endsWith("2.mp3\r\n"));
+    trigger("T2");
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              QStringLiteral("転送したMP3ファイル3個は、すべてリストの順に並んでいます。"));
+    unmount();
+    ASSERT_FALSE(mounted);
+    EXPECT_EQ(entries(QString()),
+              (QStringList{QStringLiteral("songs.mpl"), QStringLiteral("autorun.inf"), QStringLiteral("Norva.ico")}
+               + listed));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -92,4 +93,27 @@ TEST(CopyFile, AnUnflushedCopyIsWholeAndItsFlushReportsIt)
         ASSERT_NE(dropped, nullptr);
     }
     EXPECT_EQ(fixtures::readFile(dir.path() + QStringLiteral("/u.mp3")), content) << "dropping flushes, keeps the file";
+}
+
+TEST(CopyFile, AFailedCopyRemovesOnlyTheFileItMade)
+{
+    QTemporaryDir dir;
+    const QString name = dir.path() + QStringLiteral("/a.mp3");
+    fixtures::writeFile(dir.path(), QStringLiteral("a.mp3"), "first");
+    struct stat first {};
+    ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &first), 0);
+    // The name now belongs to another file, as when a neighbouring row of the same name was copied
+    // (the first file is kept alive under another name, so its inode cannot be handed out again).
+    ASSERT_EQ(::link(QFile::encodeName(name).constData(),
+                     QFile::encodeName(dir.path() + QStringLiteral("/kept")).constData()),
+              0);
+    const QString other = fixtures::writeFile(dir.path(), QStringLiteral("other"), "second");
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(name).constData()), 0);
+    struct stat second {};
+    ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &second), 0);
+
+    EXPECT_FALSE(platform::fs::removeIfSameFile(QFile::encodeName(name), first.st_dev, first.st_ino));
+    EXPECT_EQ(fixtures::readFile(name), QByteArray("second"));
+    EXPECT_TRUE(platform::fs::removeIfSameFile(QFile::encodeName(name), second.st_dev, second.st_ino));
+    EXPECT_FALSE(QFile::exists(name));
 }

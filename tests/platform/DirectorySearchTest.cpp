@@ -1,5 +1,8 @@
 #include "platform/fs/DirectorySearch.h"
 
+#include <cerrno>
+#include <cstdio>
+
 #include <dirent.h>
 #include <gtest/gtest.h>
 
@@ -49,6 +52,23 @@ TEST_F(DirectorySearch, EveryKindOfMatchingEntryInTheFileSystemsOrder)
     EXPECT_EQ(platform::fs::findEntries(dir.path() + QLatin1Char('/'), QStringLiteral(".mp3")), expected);
     EXPECT_TRUE(platform::fs::findEntries(at(QStringLiteral("missing")), QStringLiteral(".mp3")).isEmpty());
     EXPECT_TRUE(platform::fs::findEntries(QString(), QStringLiteral(".mp3")).isEmpty());
+    EXPECT_EQ(platform::fs::listEntries(at(QStringLiteral("missing")), QStringLiteral(".mp3")).error, ENOENT);
+    EXPECT_EQ(platform::fs::listEntries(at(QStringLiteral("notes.txt")), QStringLiteral(".mp3")).error, ENOTDIR);
+    EXPECT_EQ(platform::fs::listEntries(dir.path(), QStringLiteral(".mp3")).error, 0);
+}
+
+// A name that is no valid UTF-8 (written on a Japanese Windows machine) comes back byte for byte.
+TEST_F(DirectorySearch, NamesAreTheFileSystemsBytes)
+{
+    const QByteArray cp932 = "\x83\x65\x83\x58\x83\x67.mp3"; // テスト.mp3 in CP932
+    const QByteArray path = QFile::encodeName(dir.path()) + '/' + cp932;
+    std::FILE* file = std::fopen(path.constData(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    const auto listing = platform::fs::listEntries(dir.path(), QStringLiteral(".mp3"));
+    ASSERT_EQ(listing.names, QList<QByteArray>{cp932});
+    EXPECT_EQ(platform::fs::deleteFile(QFile::encodeName(dir.path()) + '/' + listing.names.first()), 0);
+    EXPECT_TRUE(platform::fs::listEntries(dir.path(), QStringLiteral(".mp3")).names.isEmpty());
 }
 
 TEST_F(DirectorySearch, DeletingNeverFollowsALink)
@@ -60,14 +80,14 @@ TEST_F(DirectorySearch, DeletingNeverFollowsALink)
     QFile::link(outside.path(), folder + QStringLiteral("/outside"));
     QFile::link(outside.path(), at(QStringLiteral("link.mp3")));
 
-    EXPECT_FALSE(platform::fs::deleteFile(folder)) << "a single delete leaves a folder";
+    EXPECT_NE(platform::fs::deleteFile(QFile::encodeName(folder)), 0) << "a single delete leaves a folder";
     EXPECT_TRUE(QDir(folder).exists());
-    EXPECT_TRUE(platform::fs::deleteFile(at(QStringLiteral("link.mp3"))));
-    EXPECT_TRUE(platform::fs::deleteTree(folder));
+    EXPECT_EQ(platform::fs::deleteFile(QFile::encodeName(at(QStringLiteral("link.mp3")))), 0);
+    EXPECT_EQ(platform::fs::deleteTree(QFile::encodeName(folder)), 0);
     EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_EQ(fixtures::readFile(kept), QByteArray("precious"));
     EXPECT_TRUE(QDir(outside.path()).exists());
-    EXPECT_FALSE(platform::fs::deleteTree(at(QStringLiteral("gone.mp3"))));
+    EXPECT_EQ(platform::fs::deleteTree(QFile::encodeName(at(QStringLiteral("gone.mp3")))), ENOENT);
 }
 
 } // namespace

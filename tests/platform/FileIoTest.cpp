@@ -41,14 +41,14 @@ TEST_F(FileIo, ReplacingWritesTheWholeFileAndKeepsItsPermissions)
 {
     const QString path = fixtures::writeFile(dir.path(), QStringLiteral("list.mpl"), "old");
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
-    ASSERT_TRUE(platform::fs::replaceFileContents(path, "new content"));
+    ASSERT_TRUE(platform::fs::writeFileContents(path, "new content"));
     EXPECT_EQ(fixtures::readFile(path), QByteArray("new content"));
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("list.mpl")}) << "no temporary file is left";
 
-    ASSERT_TRUE(platform::fs::replaceFileContents(at(QStringLiteral("fresh.mpl")), QByteArray()));
+    ASSERT_TRUE(platform::fs::writeFileContents(at(QStringLiteral("fresh.mpl")), QByteArray()));
     EXPECT_TRUE(QFile::exists(at(QStringLiteral("fresh.mpl"))));
     EXPECT_EQ(QFileInfo(at(QStringLiteral("fresh.mpl"))).size(), 0);
 }
@@ -57,12 +57,12 @@ TEST_F(FileIo, AFailedReplaceLeavesTheOldFile)
 {
     const QString readOnly = fixtures::writeFile(dir.path(), QStringLiteral("ro.mpl"), "keep me");
     ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
-    EXPECT_FALSE(platform::fs::replaceFileContents(readOnly, "lost"));
+    EXPECT_FALSE(platform::fs::writeFileContents(readOnly, "lost"));
     EXPECT_EQ(fixtures::readFile(readOnly), QByteArray("keep me"));
 
-    EXPECT_FALSE(platform::fs::replaceFileContents(at(QStringLiteral("no/such/folder.mpl")), "x"));
-    EXPECT_FALSE(platform::fs::replaceFileContents(dir.path(), "x")) << "a folder is no file";
-    EXPECT_FALSE(platform::fs::replaceFileContents(QString(), "x"));
+    EXPECT_FALSE(platform::fs::writeFileContents(at(QStringLiteral("no/such/folder.mpl")), "x"));
+    EXPECT_FALSE(platform::fs::writeFileContents(dir.path(), "x")) << "a folder is no file";
+    EXPECT_FALSE(platform::fs::writeFileContents(QString(), "x"));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("ro.mpl")});
 }
 
@@ -71,9 +71,30 @@ TEST_F(FileIo, ALinkKeepsPointingAtItsFile)
     const QString real = fixtures::writeFile(dir.path(), QStringLiteral("real.mpl"), "old");
     const QString link = at(QStringLiteral("link.mpl"));
     ASSERT_TRUE(QFile::link(real, link));
-    ASSERT_TRUE(platform::fs::replaceFileContents(link, "new"));
+    ASSERT_TRUE(platform::fs::writeFileContents(link, "new"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(fixtures::readFile(real), QByteArray("new"));
+
+    // Where the program chose the place itself, a link in the way is refused, whatever it leads to.
+    const QString missing = at(QStringLiteral("dangling.inf"));
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("nowhere")), missing));
+    for (const QString& path : {link, missing})
+        EXPECT_FALSE(platform::fs::writeFileContents(path, "autorun", platform::fs::AtALink::Refuse))
+            << path.toStdString();
+    EXPECT_EQ(fixtures::readFile(real), QByteArray("new"));
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("nowhere")))) << "nothing is created through a dangling link";
+}
+
+TEST_F(FileIo, AWritableFileInAFolderThatIsNotIsRewrittenInPlace)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes to every folder";
+    const QString path = fixtures::writeFile(dir.path(), QStringLiteral("list.mpl"), "a longer old content");
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    const bool written = platform::fs::writeFileContents(path, "new");
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(fixtures::readFile(path), QByteArray("new"));
 }
 
 } // namespace

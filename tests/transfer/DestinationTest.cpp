@@ -27,7 +27,8 @@ TEST_F(Destination, TypingAFolderShowsItsDriveAtOnce)
     EXPECT_TRUE(caption.endsWith(QStringLiteral(" byte")));
     EXPECT_TRUE(caption.contains(QStringLiteral("  空き容量：")));
     EXPECT_FALSE(caption.contains(QStringLiteral("存在しない")));
-    const auto* mount = platform::fs::mountOf(music.path(), platform::fs::currentMounts());
+    const auto mounts = platform::fs::currentMounts();
+    const auto* mount = platform::fs::mountOf(music.path(), mounts);
     ASSERT_NE(mount, nullptr);
     const std::int64_t free = platform::fs::diskFree(mount->mountPoint);
     ASSERT_GT(free, 1024);

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/fs/Mounts.h"
+#include "platform/fs/PathParts.h"
 #include "support/Fixtures.h"
 
 using platform::fs::DriveType;
@@ -127,6 +128,36 @@ TEST_F(Drives, TheDriveIsWhereTheFilesLandThroughLinksAndDotDot)
     };
     for (const auto& c : cases)
         EXPECT_EQ(driveStatusOf(c.path, table, sysfs).type, c.type) << c.path.toStdString();
+}
+
+// A stick that is not mounted: its folder below /media is missing, and the disk that holds /media
+// is not its drive. A folder not yet made on a disk or a mounted medium still has its drive.
+TEST_F(Drives, AMediumThatIsNotMountedIsNoDrive)
+{
+    const auto live = platform::fs::currentMounts();
+    const struct {
+        const char* path;
+        bool missingMedium;
+    } cases[] = {
+        {"/media/norva-no-user/STICK/MUSIC", true},
+        {"/media/norva-no-stick", true},
+        {"/mnt/norva-no-stick/MUSIC", true},
+        {"/run/media/norva-no-user/STICK", true},
+        {"/tmp/norva-not-made/MUSIC", false},
+        {"/home/norva-not-made", false},
+        {"/tmp", false},
+        {"relative/MUSIC", false},
+    };
+    for (const auto& c : cases) {
+        const QString path = QString::fromUtf8(c.path);
+        EXPECT_EQ(platform::fs::liesOnAMissingMedium(path), c.missingMedium) << c.path;
+        if (c.missingMedium) {
+            const DriveStatus status = driveStatusOf(path, live, QStringLiteral("/sys"));
+            EXPECT_EQ(status.type, DriveType::NoRootDir) << c.path;
+            EXPECT_TRUE(status.mountPoint.isEmpty()) << c.path;
+            EXPECT_EQ(status.freeBytes, -1) << c.path;
+        }
+    }
 }
 
 TEST_F(Drives, LabelTextsAndColours)

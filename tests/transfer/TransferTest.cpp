@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -47,8 +48,11 @@ protected:
             waits.push_back(ms);
             progressTexts << Form2->Label1->text();
             positions.push_back(Form2->ProgressBar1->position());
-            commandsHeld.push_back(!form->findChild<QAction*>(QStringLiteral("T2"))->isEnabled()
-                                   && !form->findChild<QAction*>(QStringLiteral("MP31"))->isEnabled());
+            // The list's commands, a second run and the check dialog (which deletes on the medium).
+            bool held = true;
+            for (const char* name : {"T2", "MP31", "MP3D1"})
+                held = held && !form->findChild<QAction*>(QString::fromLatin1(name))->isEnabled();
+            commandsHeld.push_back(held && !form->SpeedButton1->isEnabled());
         };
         form->Edit1->setText(destination.path());
     }
@@ -100,6 +104,8 @@ TEST_F(Transfer, TwelveRowsAreCopiedInOrderUnderTheProgressDialog)
     EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("MP31"))->isEnabled());
     EXPECT_FALSE(form->findChild<QAction*>(QStringLiteral("R1"))->isEnabled()) << "a command that was off stays off";
     EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("C1"))->isEnabled());
+    EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("MP3D1"))->isEnabled());
+    EXPECT_TRUE(form->SpeedButton1->isEnabled());
     EXPECT_EQ(form->TransDrive, destination.path());
 }
 
