@@ -1,8 +1,13 @@
 // Printing the list: a title line with the list's name, then one fixed-width line per row.
 #include "app/Unit1.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
+#include <QFontMetrics>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -20,17 +25,21 @@
 namespace {
 
 // A font as the printer canvas sets it: face, then size in points for the printer's resolution.
-QFont printerFont(const QString& face, int points, const QPrinter& printer)
+// A hand-edited size beyond reason is held to the page's height: no glyph can be taller.
+QFont printerFont(const QString& face, int points, const QPrinter& printer, int pageHeight)
 {
     QFont font(face);
-    font.setPixelSize(std::max(1, qRound(points * printer.logicalDpiY() / 72.0)));
+    const double pixels = static_cast<double>(points) * printer.logicalDpiY() / 72.0;
+    font.setPixelSize(static_cast<int>(std::clamp(std::round(pixels), 1.0, std::max(1.0, double(pageHeight)))));
     return font;
 }
 
-// Draws text with its top left corner at (0, y), as the original canvas did.
+// Draws text with its top left corner at (0, y), as the original canvas did. A line placed beyond
+// the range of a coordinate lands off the page instead of wrapping around onto it.
 void textOut(QPainter& painter, int y, const QString& text)
 {
-    painter.drawText(QPoint(0, y + painter.fontMetrics().ascent()), text);
+    const long long baseline = static_cast<long long>(y) + painter.fontMetrics().ascent();
+    painter.drawText(QPoint(0, static_cast<int>(std::min<long long>(baseline, std::numeric_limits<int>::max()))), text);
 }
 
 // A row without a tag prints its file name as the title, no artist or album, track 000.
@@ -63,29 +72,48 @@ void TForm1::P2Click()
         lines.push_back(rowLine(*Rows, row));
 
     QPrinter& printer = platform::ui::printer();
-    if (printer.outputFormat() == QPrinter::NativeFormat && QPrinterInfo::availablePrinters().isEmpty())
+    // Without a printer Qt offers PDF output, which has nowhere to go until a file is chosen.
+    if ((printer.outputFormat() == QPrinter::NativeFormat && QPrinterInfo::availablePrinters().isEmpty())
+        || (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()))
         throw platform::PrinterError();
     printer.setDocName(QString());
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw platform::PrinterError();
+
+    // The pages are laid out before the document starts, so that only the pages asked for in the
+    // printer setup are printed, and none at all when the range holds none of them.
     const int pageBottom = static_cast<int>(printer.pageRect(QPrinter::DevicePixel).height());
-
-    painter.setFont(printerFont(settings.titleFont, titlePoints, printer));
-    painter.setPen(platform::ui::colorFromTColor(settings.titleColor));
-    textOut(painter, margin, title);
-    const int titleHeight = painter.fontMetrics().height();
-
-    painter.setFont(printerFont(settings.listFont, listPoints, printer));
-    painter.setPen(platform::ui::colorFromTColor(settings.listColor));
+    const QFont titleFont = printerFont(settings.titleFont, titlePoints, printer, pageBottom);
+    const QFont listFont = printerFont(settings.listFont, listPoints, printer, pageBottom);
     const std::vector<LinePlace> places =
-        placeLines(margin, pageBottom, titleHeight, painter.fontMetrics().height(), static_cast<int>(lines.size()));
-    int page = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (places[i].page != page) {
+        placeLines(margin, pageBottom, QFontMetrics(titleFont, &printer).height(),
+                   QFontMetrics(listFont, &printer).height(), static_cast<int>(lines.size()));
+    const QPageRanges ranges = printer.pageRanges();
+    const auto wanted = [&ranges](int page) { return ranges.isEmpty() || ranges.contains(page + 1); };
+    if (!wanted(0) && std::none_of(places.begin(), places.end(), [&](const LinePlace& p) { return wanted(p.page); }))
+        return;
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        platform::ui::renewPrinter();
+        throw platform::PrinterError();
+    }
+    int pageShown = -1; // the page the painter is on, once something is printed
+    const auto turnTo = [&](int page) {
+        if (pageShown >= 0 && page != pageShown)
             printer.newPage();
-            page = places[i].page;
-        }
+        pageShown = page;
+    };
+    if (wanted(0)) {
+        turnTo(0);
+        painter.setFont(titleFont);
+        painter.setPen(platform::ui::colorFromTColor(settings.titleColor));
+        textOut(painter, margin, title);
+    }
+    painter.setFont(listFont);
+    painter.setPen(platform::ui::colorFromTColor(settings.listColor));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!wanted(places[i].page))
+            continue;
+        turnTo(places[i].page);
         textOut(painter, places[i].y, lines[i]);
     }
     painter.end();

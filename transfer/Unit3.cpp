@@ -83,22 +83,17 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
 }
 
 // Listed on every showing and whenever the dialog becomes active again (the user may have changed
-// the medium in between); the first activation of a showing finds the list just made.
+// the medium in between, in a file manager); coming back keeps the selected entry selected.
 void TForm3::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     platform::ui::guarded([this] { FormActivate(); });
-    m_listedForThisShowing = true;
 }
 
 bool TForm3::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        if (m_listedForThisShowing)
-            m_listedForThisShowing = false;
-        else // back from another window: the medium may have changed; the selection stays
-            platform::ui::guarded([this] { listFolder(selectedName()); });
-    }
+    if (event->type() == QEvent::WindowActivate)
+        platform::ui::guarded([this] { listFolder(selectedName()); });
     return QDialog::event(event);
 }
 

@@ -34,8 +34,6 @@ private:
     void listFolder(const QByteArray& selected);
     QByteArray selectedName() const;
     QByteArray folderBytes() const;
-
-    bool m_listedForThisShowing = false;
 };
 
 extern TForm3* Form3;

@@ -49,8 +49,13 @@ void put32(QByteArray& out, std::uint32_t value)
 
 QByteArray icoFile16Colors(const QImage& source)
 {
-    const QImage image = source.scaled(kSize, kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                             .convertToFormat(QImage::Format_ARGB32);
+    QImage image = source.scaled(kSize, kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_ARGB32);
+    // An empty picture (no icon could be drawn) scales to nothing: it becomes a transparent icon.
+    if (image.size() != QSize(kSize, kSize)) {
+        image = QImage(kSize, kSize, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+    }
     constexpr int xorRow = kSize / 2; // 4 bits a pixel
     constexpr int andRow = kSize / 8; // 1 bit a pixel, already a multiple of 4 bytes
     constexpr int headerSize = 40;

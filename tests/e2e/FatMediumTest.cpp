@@ -393,4 +393,31 @@ TEST_F(FatMedium, RewrittenFilesLeaveNoSlotForTheNextTransfer)
                + listed));
 }
 
+// Deleting on a read-only medium fails: one error box with the reason, and the list still shows
+// the files that are there.
+TEST_F(FatMedium, ADeleteOnAReadOnlyMediumSaysWhy)
+{
+    makeImage(40000);
+    const QString local = song(QStringLiteral("a.mp3"), 1000);
+    ASSERT_TRUE(run(QStringLiteral("mcopy"), {QStringLiteral("-i"), image, local, QStringLiteral("::/A.MP3")}));
+    mount(false);
+    form->Edit1->setText(mountPoint);
+    for (int i = 0; i < 2; ++i)
+        dialogs.answerMessage(platform::ui::mrOk);
+    QTimer::singleShot(0, Form3, [&] {
+        Form3->ListBox1->setCurrentRow(0);
+        Form3->Button3->click();
+        Form3->Button2->click();
+        EXPECT_EQ(Form3->ListBox1->count(), 1);
+        Form3->Button1->click();
+    });
+    trigger("MP3D1");
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    for (const auto& asked : dialogs.asked()) {
+        EXPECT_EQ(asked.message.caption, QStringLiteral("エラー"));
+        EXPECT_TRUE(asked.message.text.startsWith(QStringLiteral("A.MP3 を削除できません。\n")))
+            << asked.message.text.toStdString();
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // Printing the list into a PDF file, read back with pdftotext.
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPageRanges>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -136,6 +137,67 @@ TEST_F(ListPrinting, NothingIsPrintedForAnEmptyListACancelOrAMarginThatIsNoNumbe
     EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("'x' は整数ではありません."));
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_EQ(OKBottomDlg->CSpinEdit1->text(), QStringLiteral("x")) << "the dialog keeps its values";
+}
+
+// A print that cannot start says so, and the next one, with a file chosen in the printer setup,
+// prints: the failure leaves nothing behind that refuses new settings.
+TEST_F(ListPrinting, AFailedPrintDoesNotBreakTheNextOne)
+{
+    song("a.mp3", "Spring", "Yamada", 1);
+    const struct {
+        const char* why;
+        QString outputFile;
+    } failures[] = {
+        {"PDF output with no file", QString()},
+        {"a file that cannot be made", music.path() + QStringLiteral("/no/such/folder/out.pdf")},
+    };
+    for (const auto& c : failures) {
+        platform::ui::printer().setOutputFileName(c.outputFile);
+        dialogs.answerMessage(platform::ui::mrOk);
+        print();
+        EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("使用できるプリンタがありません.")) << c.why;
+
+        dialogs.answerPrinterSetup(true, [this](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        });
+        QTimer::singleShot(0, OKBottomDlg, [] {
+            OKBottomDlg->Button3->click();
+            OKBottomDlg->OKBtn->click();
+        });
+        trigger("ToolButton16");
+        EXPECT_TRUE(pdfText(pdf, true).contains(QStringLiteral("Spring / Yamada"))) << c.why;
+        QFile::remove(pdf);
+    }
+}
+
+// The pages asked for in the printer setup are the pages printed; sizes a hand-edited settings
+// file can hold print as large as the page allows, not as a 1-pixel line.
+TEST_F(ListPrinting, ThePageRangeAndSizesBeyondReason)
+{
+    for (int i = 0; i < 3; ++i)
+        song(QStringLiteral("%1.mp3").arg(i).toUtf8().constData(), "T", "A", i);
+    QPrinter& printer = platform::ui::printer();
+    const int bottom = static_cast<int>(printer.pageRect(QPrinter::DevicePixel).height());
+    QFont listFont(OKBottomDlg->Edit3->text());
+    listFont.setPixelSize(qRound(9 * printer.logicalDpiY() / 72.0));
+    const int lineHeight = QFontMetrics(listFont, &printer).height();
+    OKBottomDlg->CSpinEdit1->setText(QString::number(bottom - lineHeight - lineHeight / 2));
+    printer.setPageRanges(QPageRanges::fromString(QStringLiteral("2-3")));
+    print();
+    EXPECT_EQ(pages(), 2) << "pages 2 and 3 of 4";
+    EXPECT_TRUE(pdfText(pdf, false).contains(QStringLiteral("001")));
+    EXPECT_FALSE(pdfText(pdf, false).contains(QStringLiteral("新規"))) << "the title is on page 1";
+    QFile::remove(pdf);
+    platform::ui::printer().setPageRanges(QPageRanges::fromString(QStringLiteral("9")));
+    print();
+    EXPECT_FALSE(QFile::exists(pdf)) << "a range beyond the last page prints nothing";
+    platform::ui::printer().setPageRanges(QPageRanges());
+
+    OKBottomDlg->CSpinEdit1->setText(QStringLiteral("0"));
+    OKBottomDlg->Edit2->setText(QStringLiteral("2000000"));
+    print();
+    EXPECT_EQ(pages(), 2) << "the title fills the first page instead of shrinking to a pixel";
 }
 
 } // namespace

@@ -16,32 +16,32 @@ ScriptedDialogHost::~ScriptedDialogHost()
 
 void ScriptedDialogHost::answerMessage(int modalResult)
 {
-    m_queue.push_back({QStringLiteral("message"), modalResult, {}, {}, {}, false});
+    m_queue.push_back({QStringLiteral("message"), modalResult, {}, {}, {}, false, {}});
 }
 
 void ScriptedDialogHost::answerOpenFiles(std::optional<QStringList> files)
 {
-    m_queue.push_back({QStringLiteral("openFiles"), 0, std::move(files), {}, {}, false});
+    m_queue.push_back({QStringLiteral("openFiles"), 0, std::move(files), {}, {}, false, {}});
 }
 
 void ScriptedDialogHost::answerSaveFile(std::optional<QString> file)
 {
-    m_queue.push_back({QStringLiteral("saveFile"), 0, {}, std::move(file), {}, false});
+    m_queue.push_back({QStringLiteral("saveFile"), 0, {}, std::move(file), {}, false, {}});
 }
 
 void ScriptedDialogHost::answerBrowseFolder(std::optional<QString> folder)
 {
-    m_queue.push_back({QStringLiteral("browseFolder"), 0, {}, std::move(folder), {}, false});
+    m_queue.push_back({QStringLiteral("browseFolder"), 0, {}, std::move(folder), {}, false, {}});
 }
 
 void ScriptedDialogHost::answerFont(std::optional<FontChoice> choice)
 {
-    m_queue.push_back({QStringLiteral("chooseFont"), 0, {}, {}, std::move(choice), false});
+    m_queue.push_back({QStringLiteral("chooseFont"), 0, {}, {}, std::move(choice), false, {}});
 }
 
-void ScriptedDialogHost::answerPrinterSetup(bool accepted)
+void ScriptedDialogHost::answerPrinterSetup(bool accepted, std::function<void(QPrinter&)> change)
 {
-    m_queue.push_back({QStringLiteral("printerSetup"), 0, {}, {}, {}, accepted});
+    m_queue.push_back({QStringLiteral("printerSetup"), 0, {}, {}, {}, accepted, std::move(change)});
 }
 
 std::optional<ScriptedDialogHost::Scripted> ScriptedDialogHost::next(const Asked& asked)
@@ -89,9 +89,11 @@ bool ScriptedDialogHost::chooseFont(FontChoice& choice)
     return true;
 }
 
-bool ScriptedDialogHost::printerSetup(QPrinter&)
+bool ScriptedDialogHost::printerSetup(QPrinter& printer)
 {
     const auto s = next({.kind = QStringLiteral("printerSetup")});
+    if (s && s->accepted && s->printerChange)
+        s->printerChange(printer);
     return s && s->accepted;
 }
 

@@ -33,7 +33,8 @@ public:
     void answerBrowseFolder(std::optional<QString> folder);
     // nullopt: the user cancels.
     void answerFont(std::optional<platform::ui::FontChoice> choice);
-    void answerPrinterSetup(bool accepted);
+    // change, when given, is what the user sets in the printer setup before accepting it.
+    void answerPrinterSetup(bool accepted, std::function<void(QPrinter&)> change = {});
 
     const std::vector<Asked>& asked() const { return m_asked; }
     bool allAnswered() const { return m_queue.empty(); }
@@ -53,6 +54,7 @@ private:
         std::optional<QString> text;
         std::optional<platform::ui::FontChoice> font;
         bool accepted = false;
+        std::function<void(QPrinter&)> printerChange;
     };
     // The next scripted answer, which must be of this kind; nullopt (and a test failure) if not.
     std::optional<Scripted> next(const Asked& asked);

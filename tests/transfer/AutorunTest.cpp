@@ -1,12 +1,15 @@
 // The autorun file's bytes and the icon file, read back by an independent reader.
 #include "transfer/Autorun.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "platform/fs/Mounts.h"
+#include "platform/fs/PathParts.h"
 #include "platform/ui/IcoWriter.h"
 #include "resources/Images.h"
 #include "support/WindowFixture.h"
@@ -43,6 +46,16 @@ TEST(AutorunFiles, TheIconIsOne32By32ImageOf16Colours)
     EXPECT_EQ(qAlpha(back.pixel(0, 0)) == 0, qAlpha(original.pixel(0, 0)) < 128);
 }
 
+TEST(AutorunFiles, AnEmptyPictureGivesATransparentIcon)
+{
+    const QByteArray ico = platform::ui::icoFile16Colors(QImage());
+    ASSERT_EQ(ico.size(), 766);
+    const QImage back = QImage::fromData(ico, "ICO");
+    ASSERT_EQ(back.size(), QSize(32, 32));
+    for (const QPoint at : {QPoint(0, 0), QPoint(16, 16), QPoint(31, 31)})
+        EXPECT_EQ(qAlpha(back.pixel(at)), 0);
+}
+
 class AutorunCommand : public WindowTest {
 protected:
     void SetUp() override
@@ -65,6 +78,27 @@ TEST_F(AutorunCommand, AnEmptyDestinationAsksAndThenWritesNothing)
     trigger("N14");
     EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("ファイル /autorun.inf を作成できません."));
     EXPECT_EQ(dialogs.asked().size(), 3u) << "nothing after the first failure";
+}
+
+// A stick that is not mounted: no drive, and the command writes nothing anywhere, neither at the
+// root of the disk that holds /media nor at that of a folder not made yet.
+TEST_F(AutorunCommand, AMissingDestinationWritesNothingAnywhere)
+{
+    const auto mounts = platform::fs::currentMounts();
+    for (const QString& missing :
+         {QStringLiteral("/media/norva-no-user/STICK/MUSIC"), music.path() + QStringLiteral("/STICK/MUSIC")}) {
+        const QString holder = platform::fs::mountOf(platform::fs::resolvedPath(missing), mounts)->mountPoint;
+        const bool wasThere = QFile::exists(holder + QStringLiteral("/autorun.inf"));
+        form->Edit1->setText(missing);
+        dialogs.answerMessage(platform::ui::mrOk);
+        dialogs.answerMessage(platform::ui::mrOk);
+        trigger("N14");
+        EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("ファイル %1 を作成できません.").arg(missing));
+        EXPECT_EQ(QFile::exists(holder + QStringLiteral("/autorun.inf")), wasThere) << holder.toStdString();
+    }
+    form->Edit1->setText(QStringLiteral("/media/norva-no-user/STICK/MUSIC"));
+    EXPECT_TRUE(form->Label3->text().startsWith(QStringLiteral("種類：存在しない")))
+        << form->Label3->text().toStdString();
 }
 
 } // namespace

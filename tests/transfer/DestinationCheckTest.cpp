@@ -1,11 +1,14 @@
 // The destination check dialog, opened as the user opens it.
+#include <cstdio>
 #include <functional>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -105,6 +108,73 @@ TEST_F(DestinationCheck, DeletingTheSelectedEntryOrAll)
     EXPECT_EQ(QDir(destination.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("keep.txt")});
     EXPECT_EQ(fixtures::readFile(precious), QByteArray("p")) << "a link inside a deleted folder is not followed";
+}
+
+// Enter in the list deletes nothing: the dialog has no default button.
+TEST_F(DestinationCheck, EnterInTheListDeletesNothing)
+{
+    for (const char* name : {"a.mp3", "b.mp3"})
+        fixtures::writeFile(destination.path(), QString::fromLatin1(name), "x");
+    whileOpen([&] {
+        for (QPushButton* button : {Form3->Button1, Form3->Button2, Form3->Button3})
+            EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+        Form3->ListBox1->setCurrentRow(0);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(Form3->ListBox1, key);
+        EXPECT_EQ(Form3->ListBox1->count(), 2);
+        EXPECT_TRUE(Form3->isVisible());
+    });
+    EXPECT_EQ(platform::fs::findEntries(destination.path(), QStringLiteral(".mp3")).size(), 2);
+}
+
+// A name written on a Japanese Windows machine is shown decoded and deleted by its own bytes; a
+// name that looks like markup is shown as it is.
+TEST_F(DestinationCheck, NamesThatAreNotUtf8OrLookLikeMarkup)
+{
+    const QByteArray cp932 = "\x83\x65\x83\x58\x83\x67.mp3";
+    std::FILE* file = std::fopen((QFile::encodeName(destination.path()) + '/' + cp932).constData(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    const QString markup = destination.path() + QStringLiteral("/<b>Best</b>");
+    ASSERT_TRUE(QDir().mkpath(markup));
+    form->Edit1->setText(markup);
+    whileOpen([&] {
+        EXPECT_EQ(Form3->Label1->textFormat(), Qt::PlainText);
+        EXPECT_EQ(Form3->Label1->text(), markup);
+    });
+    form->Edit1->setText(destination.path());
+    whileOpen([&] {
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("テスト.mp3")});
+        Form3->ListBox1->setCurrentRow(0);
+        Form3->Button3->click();
+        EXPECT_EQ(Form3->ListBox1->count(), 0);
+    });
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(QFile::encodeName(destination.path()) + '/' + cp932)));
+}
+
+// Coming back to the dialog lists the folder again and keeps the selection; a folder that went
+// away says so instead of showing an empty folder.
+TEST_F(DestinationCheck, ListedAgainOnActivationKeepingTheSelection)
+{
+    const QString folder = at(QStringLiteral("MUSIC"));
+    QDir().mkpath(folder);
+    for (const char* name : {"a.mp3", "b.mp3"})
+        fixtures::writeFile(folder, QString::fromLatin1(name), "x");
+    form->Edit1->setText(folder);
+    whileOpen([&] {
+        Form3->ListBox1->setCurrentRow(static_cast<int>(shown().indexOf(QStringLiteral("b.mp3"))));
+        fixtures::writeFile(folder, QStringLiteral("c.mp3"), "x");
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(Form3, &activate);
+        EXPECT_EQ(shown().size(), 3);
+        ASSERT_EQ(Form3->ListBox1->selectedItems().size(), 1);
+        EXPECT_EQ(Form3->ListBox1->selectedItems().constFirst()->text(), QStringLiteral("b.mp3"));
+        QDir(folder).removeRecursively();
+        QCoreApplication::sendEvent(Form3, &activate);
+        EXPECT_EQ(Form3->ListBox1->count(), 0);
+        EXPECT_EQ(Form3->Label2->text(),
+                  QStringLiteral("フォルダを読み込めません：ファイルまたはフォルダが見つかりません。"));
+    });
 }
 
 } // namespace
