@@ -17,9 +17,10 @@ void TForm1::Tool1Click()
     if (!platform::fs::fileExists(ToolPath))
         return;
     // Exactly the file that was tested starts, never another of that name found on PATH; a
-    // document opens in the desktop's application for it, as the original's shell did.
+    // document (even one with the execute bit every file on a FAT medium has) opens in the
+    // desktop's application for it, as the original's shell did.
     const QFileInfo tool(ToolPath);
-    if (tool.isExecutable())
+    if (platform::fs::isProgramFile(tool.absoluteFilePath()))
         platform::ui::shell().run(tool.absoluteFilePath(), ToolOpt);
     else
         platform::ui::shell().open(tool.absoluteFilePath());

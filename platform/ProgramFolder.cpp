@@ -28,6 +28,11 @@ QString programFolder()
     return includeTrailingPathDelimiter(folder);
 }
 
+bool programFolderIsHidden()
+{
+    return programFolder() != extractFilePath(Application::exeName());
+}
+
 QString programCompanionFile(const QString& ext)
 {
     return programFolder() + extractFileBaseName(Application::exeName()) + ext;

@@ -9,6 +9,10 @@ namespace platform {
 // ~/.config/<program name>/). Ends in "/". Everything that lives beside the program asks here.
 QString programFolder();
 
+// True when the program's folder is the configuration folder of the fallback above: a hidden
+// folder, no place to start the user's own file dialogs in.
+bool programFolderIsHidden();
+
 // The program file's base name with ext (".ini", ".m3u", ".html") in the program's folder.
 QString programCompanionFile(const QString& ext);
 

@@ -2,6 +2,8 @@
 // and playing the whole list through the desktop's player.
 #include "app/Unit1.h"
 
+#include <QStandardPaths>
+
 #include "platform/Exception.h"
 #include "platform/ProgramFolder.h"
 #include "platform/fs/FileInfo.h"
@@ -22,6 +24,11 @@ platform::ui::FileDialogRequest listDialog(const QString& title, const QString& 
     request.title = title;
     request.filter = QStringLiteral("リストファイル(*.mpl)|*.mpl");
     request.initialDir = platform::fs::extractFileDir(listFileName);
+    // An installed program keeps its default list in a hidden configuration folder; the user's
+    // lists belong with their documents.
+    if (platform::fs::includeTrailingPathDelimiter(request.initialDir) == platform::programFolder()
+        && platform::programFolderIsHidden())
+        request.initialDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return request;
 }
 

@@ -1,8 +1,15 @@
 #include "platform/fs/FileInfo.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
+
+#include "platform/fs/FileDescriptor.h"
+#include "platform/fs/FileIo.h"
 
 namespace platform::fs {
 namespace {
@@ -42,6 +49,21 @@ std::int64_t fileSizeOrNone(const QString& path)
     if (!statPath(path, st) || S_ISDIR(st.st_mode))
         return -1;
     return static_cast<std::int64_t>(st.st_size);
+}
+
+bool isProgramFile(const QString& path)
+{
+    if (path.isEmpty() || ::access(QFile::encodeName(path).constData(), X_OK) != 0)
+        return false;
+    const FileDescriptor file(openForReading(path));
+    if (file.get() < 0)
+        return false;
+    char magic[4] = {};
+    ssize_t n = 0;
+    do
+        n = ::read(file.get(), magic, sizeof magic);
+    while (n < 0 && errno == EINTR);
+    return (n >= 4 && std::memcmp(magic, "\x7f" "ELF", 4) == 0) || (n >= 2 && magic[0] == '#' && magic[1] == '!');
 }
 
 } // namespace platform::fs

@@ -18,4 +18,9 @@ std::int64_t fileSizeBySearch(const QString& path);
 // The length of the file at path; -1 when there is no such file or it is a folder.
 std::int64_t fileSizeOrNone(const QString& path);
 
+// True when the file at path is a program the system can start: executable, and an ELF binary or
+// a script that names its interpreter ("#!"). On FAT media every file carries the execute bit, so
+// the bit alone does not make a document a program.
+bool isProgramFile(const QString& path);
+
 } // namespace platform::fs

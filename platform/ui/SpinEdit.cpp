@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -69,16 +70,22 @@ void SpinEdit::fixup(QString&) const
 {
 }
 
+// The field's own check: ASCII digits, signs and the decimal separator; then the form's own.
+bool SpinEdit::admits(QChar& key) const
+{
+    const bool own = (key >= QLatin1Char('0') && key <= QLatin1Char('9')) || key == QLatin1Char('+')
+                     || key == QLatin1Char('-') || key == QLatin1Char('.');
+    if (own && onKeyPress)
+        onKeyPress(key);
+    return own && !key.isNull();
+}
+
 void SpinEdit::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
     if (typed.size() == 1 && typed[0].isPrint()) {
         QChar key = typed[0];
-        // The field's own check: digits, signs and the decimal separator.
-        const bool own = key.isDigit() || key == QLatin1Char('+') || key == QLatin1Char('-') || key == QLatin1Char('.');
-        if (own && onKeyPress)
-            onKeyPress(key);
-        if (!own || key.isNull()) {
+        if (!admits(key)) {
             event->accept();
             return;
         }
@@ -91,6 +98,37 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
         }
     }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+// Text from an input method passes the same checks as typed keys, one character at a time; the
+// full-width digits a Japanese input method commits count as the digits they are.
+bool SpinEdit::event(QEvent* event)
+{
+    // The spin box hands input-method text straight to its line edit; it is checked here first.
+    if (event->type() == QEvent::InputMethod) {
+        inputMethodEvent(static_cast<QInputMethodEvent*>(event));
+        return true;
+    }
+    return QAbstractSpinBox::event(event);
+}
+
+void SpinEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    QString admitted;
+    for (QChar key : event->commitString()) {
+        if (key.unicode() >= 0xFF10 && key.unicode() <= 0xFF19)
+            key = QChar(u'0' + (key.unicode() - 0xFF10));
+        if (admits(key))
+            admitted += key;
+    }
+    if (admitted == event->commitString()) {
+        QAbstractSpinBox::event(event);
+        return;
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(admitted, event->replacementStart(), event->replacementLength());
+    QAbstractSpinBox::event(&filtered);
+    event->accept();
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent* event)

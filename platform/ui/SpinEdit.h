@@ -33,15 +33,19 @@ public:
     std::function<void(QChar&)> onKeyPress;
 
 protected:
+    bool event(QEvent* event) override;
     void stepBy(int steps) override;
     StepEnabled stepEnabled() const override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int checked(int value) const;
+    // Whether a character may enter the field, after the form's onKeyPress had its say.
+    bool admits(QChar& key) const;
 
     int m_min = 0;
     int m_max = 0;

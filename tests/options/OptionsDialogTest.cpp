@@ -2,6 +2,8 @@
 #include <functional>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -140,6 +142,25 @@ TEST_F(OptionsDialog, TheWaitIsBroughtIntoRangeAndOnlyDigitsCanBeTyped)
         },
         true);
     EXPECT_EQ(form->TransWait, 0) << "a wait with a full stop is stored as 0";
+
+    // Text an input method commits passes the same checks; its full-width digits are digits.
+    const struct {
+        const char* committed;
+        const char* shown;
+    } committed[] = {{"１００", "100"}, {"😀ab", ""}, {"2５a", "25"}};
+    for (const auto& c : committed) {
+        withDialog(
+            [&] {
+                OptionBox->CSpinEdit1->setText(QString());
+                OptionBox->CSpinEdit1->setFocus();
+                QInputMethodEvent event;
+                event.setCommitString(QString::fromUtf8(c.committed));
+                QCoreApplication::sendEvent(OptionBox->CSpinEdit1, &event);
+                EXPECT_EQ(OptionBox->CSpinEdit1->text(), QString::fromUtf8(c.shown)) << c.committed;
+            },
+            true);
+    }
+    EXPECT_EQ(form->TransWait, 25);
 }
 
 TEST_F(OptionsDialog, TheBrowseButtonsFillTheirFieldsOnly)

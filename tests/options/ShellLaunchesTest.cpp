@@ -70,6 +70,8 @@ TEST_F(ShellLaunches, TheToolThatStartsIsTheFileThatWasTested)
     const QString program = fixtures::writeFile(music.path(), QStringLiteral("tagger"), "#!/bin/sh\n");
     QFile(program).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString document = fixtures::writeFile(music.path(), QStringLiteral("notes.txt"), "read me");
+    // As on a FAT medium mounted without showexec: every file carries the execute bit.
+    QFile(document).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString before = QDir::currentPath();
     QDir::setCurrent(music.path());
     form->ToolPath = QStringLiteral("tagger"); // no "/": the file in the current folder, not one on PATH
@@ -77,8 +79,11 @@ TEST_F(ShellLaunches, TheToolThatStartsIsTheFileThatWasTested)
     form->Tool1Click();
     form->ToolPath = document;
     form->Tool1Click();
+    form->ToolPath = QStringLiteral("/bin/true");
+    form->Tool1Click();
     QDir::setCurrent(before);
-    ASSERT_EQ(shell.calls.size(), 2u);
+    ASSERT_EQ(shell.calls.size(), 3u);
+    EXPECT_EQ(shell.calls[2].kind, QStringLiteral("run")) << "an ELF program runs";
     EXPECT_EQ(shell.calls[0].kind, QStringLiteral("run"));
     EXPECT_EQ(shell.calls[0].target, program);
     EXPECT_EQ(shell.calls[0].parameters, QStringLiteral("-v \"a b\""));

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTemporaryDir>
 
+#include "platform/Application.h"
 #include "support/WindowFixture.h"
 #include "tracklist/TrackRows.h"
 
@@ -178,6 +180,37 @@ TEST_F(ListFiles, PlayAllWritesThePlaylistBesideTheProgramAndOpensIt)
     trigger("P1");
     EXPECT_EQ(fixtures::readFile(playlist), QByteArray()) << "an empty list plays an empty playlist";
     EXPECT_EQ(shell.calls.size(), 2u);
+}
+
+// Installed system-wide, the default list lives in a hidden configuration folder; the list dialogs
+// start in the user's Documents instead. Beside a program of the user's own they start there.
+TEST(ListDialogs, StartInDocumentsWhenTheProgramFolderIsHidden)
+{
+    QTemporaryDir root;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(root.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    ScriptedDialogHost dialogs;
+    RecordingShell shell;
+    const QString before = platform::Application::exeName();
+    platform::Application::setExeName(root.path() + QStringLiteral("/usr/bin/norva")); // not writable: not there
+    createWindows();
+    EXPECT_TRUE(Form1->ListFileName.startsWith(root.path() + QStringLiteral("/.config/norva/")));
+    dialogs.answerSaveFile(std::nullopt);
+    dialogs.answerOpenFiles(std::nullopt);
+    Form1->findChild<QAction*>(QStringLiteral("S1"))->trigger();
+    Form1->findChild<QAction*>(QStringLiteral("R1"))->trigger();
+    destroyWindows();
+    platform::Application::setExeName(before);
+    qputenv("HOME", oldHome);
+    if (oldConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    for (const auto& asked : dialogs.asked())
+        EXPECT_EQ(asked.file.initialDir, root.path() + QStringLiteral("/Documents")) << asked.kind.toStdString();
 }
 
 } // namespace
