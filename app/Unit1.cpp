@@ -173,21 +173,35 @@ void TForm1::X1Click()
 
 bool TForm1::event(QEvent* event)
 {
-    // The window manager tells the frame's size only after the window is shown: then the stored
-    // outer size becomes the size inside the frame, once.
-    if (!m_frameFitted && m_outerSize.isValid() && isVisible()
-        && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        const QSize frame = frameGeometry().size() - size();
-        if (frame != QSize(0, 0)) {
-            m_frameFitted = true;
-            resize(m_outerSize - frame);
-        }
-    }
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        fitFrameOnce();
     if (event->type() == QEvent::StatusTip) {
         DisplayHint(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
     return QMainWindow::event(event);
+}
+
+// Width and Height are the outer size: the frame comes off the stored size once its thickness is
+// known. Some platforms know it at show, others only when the window manager has framed the
+// window and moves or resizes it.
+void TForm1::fitFrameOnce()
+{
+    if (m_frameFitted || !m_outerSize.isValid() || !isVisible())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame == QSize(0, 0))
+        return;
+    m_frameFitted = true;
+    // A window shown maximised keeps the size the desktop gives it.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(m_outerSize - frame);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    fitFrameOnce();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

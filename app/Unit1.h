@@ -117,11 +117,13 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void requestPanelLayout();
+    void fitFrameOnce();
     void buildCommands();
     void buildSpeedButtons(QWidget* panel);
     void buildListView();

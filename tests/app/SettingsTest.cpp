@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include "platform/fs/IniFile.h"
 #include "platform/ui/SpinEdit.h"
@@ -46,6 +47,27 @@ TEST_F(Settings, FirstStartUsesTheDefaultsAndTheFirstCloseWritesTwentyKeysInOrde
             "ListSize=9\r\nListColor=0\r\nmargin=0\r\n")
             .toUtf8();
     EXPECT_EQ(fixtures::readFile(home->settingsFile()), expected);
+}
+
+// A start and a close without changes leave the file byte for byte: the window neither grows by
+// its frame nor creeps by its title bar, wherever the platform reports the frame.
+TEST_F(Settings, AStartAndACloseLeaveTheFileAsItWas)
+{
+    const QByteArray bytes =
+        "[Form]\r\nTop=30\r\nLeft=40\r\nWidth=700\r\nHeight=500\r\n"
+        "[Option]\r\nMP3Folder=\r\nTransDrive=\r\nisUseMP3Folder=1\r\nisSaveLastTransDrive=1\r\nTransWait=100\r\n"
+        "ToolName=\r\nToolPath=\r\nToolOpt=\r\nisAutoTool=0\r\n"
+        "[Printer]\r\nTitleFont=\xef\xbc\xad\xef\xbc\xb3 \xe6\x98\x8e\xe6\x9c\x9d\r\nTitleSize=12\r\nTitleColor=16711935\r\n"
+        "ListFont=\xef\xbc\xad\xef\xbc\xb3 \xe6\x98\x8e\xe6\x9c\x9d\r\nListSize=9\r\nListColor=0\r\nmargin=0\r\n";
+    writeSettings(bytes);
+    for (int round = 0; round < 3; ++round) {
+        start();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        ASSERT_TRUE(form->close());
+        destroyWindows();
+        EXPECT_EQ(fixtures::readFile(home->settingsFile()), bytes) << "round " << round;
+    }
 }
 
 TEST_F(Settings, ValuesAreReadByTheProfileRules)
