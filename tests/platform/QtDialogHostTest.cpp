@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -47,6 +48,25 @@ TEST(QtDialogHost, AFontConfirmedUnchangedKeepsItsName)
     answerModal(QDialogButtonBox::RejectRole, &shown);
     EXPECT_FALSE(host.chooseFont(choice));
     EXPECT_EQ(choice.font.family(), QStringLiteral("ＭＳ 明朝"));
+}
+
+// A path that looks like markup is shown as written, and its line break stays a line break.
+TEST(QtDialogHost, AMessageShowsItsTextAsItIs)
+{
+    platform::ui::QtDialogHost host;
+    platform::ui::MessageRequest request;
+    request.caption = QStringLiteral("エラー");
+    request.text = QStringLiteral("/music/<b>Best</b>.mp3\nは存在しません。");
+    request.type = platform::ui::MsgDlgType::Error;
+    QString shownFormat;
+    QTimer::singleShot(0, [&shownFormat] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shownFormat = box->textFormat() == Qt::PlainText ? QStringLiteral("plain") : QStringLiteral("other");
+        box->findChild<QDialogButtonBox*>()->buttons().constFirst()->click();
+    });
+    EXPECT_EQ(host.message(request), platform::ui::mrOk);
+    EXPECT_EQ(shownFormat, QStringLiteral("plain"));
 }
 
 } // namespace
