@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -87,14 +88,24 @@ TEST_F(FileIo, ALinkKeepsPointingAtItsFile)
 
 TEST_F(FileIo, AWritableFileInAFolderThatIsNotIsRewrittenInPlace)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes to every folder";
     const QString path = fixtures::writeFile(dir.path(), QStringLiteral("list.mpl"), "a longer old content");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
-    const bool written = platform::fs::writeFileContents(path, "new");
+    // Folder permissions do not hold root back: the write runs as another user then.
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        ::_exit(platform::fs::writeFileContents(path, "new") ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
     ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
-    EXPECT_TRUE(written);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(fixtures::readFile(path), QByteArray("new"));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("list.mpl")});
 }
 
 } // namespace
