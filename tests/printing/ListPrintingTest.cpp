@@ -69,6 +69,19 @@ protected:
         ADD_FAILURE() << "no word " << text.toStdString();
         return 0;
     }
+    // Three rows, and a margin that leaves room for one list line below it, not for two: the title
+    // alone on the first page, then one page a line.
+    void threeSongsOnePagePerLine()
+    {
+        for (int i = 0; i < 3; ++i)
+            song(QStringLiteral("%1.mp3").arg(i).toUtf8().constData(), "T", "A", i);
+        QPrinter& printer = platform::ui::printer();
+        const int bottom = static_cast<int>(printer.pageRect(QPrinter::DevicePixel).height());
+        QFont listFont(OKBottomDlg->Edit3->text());
+        listFont.setPixelSize(qRound(9 * printer.logicalDpiY() / 72.0));
+        const int lineHeight = QFontMetrics(listFont, &printer).height();
+        OKBottomDlg->CSpinEdit1->setText(QString::number(bottom - lineHeight - lineHeight / 2));
+    }
     int pages() const { return static_cast<int>(pdfText(pdf, false).count(QLatin1Char('\f'))); }
     QString pdf;
 };
@@ -110,15 +123,7 @@ TEST_F(ListPrinting, TheTitleIsTheListNameWithoutItsLastExtension)
 
 TEST_F(ListPrinting, AMarginSoLargeThatEachLineGetsItsOwnPage)
 {
-    for (int i = 0; i < 3; ++i)
-        song(QStringLiteral("%1.mp3").arg(i).toUtf8().constData(), "T", "A", i);
-    // Leaves room for one list line below the margin, not for two.
-    QPrinter& printer = platform::ui::printer();
-    const int bottom = static_cast<int>(printer.pageRect(QPrinter::DevicePixel).height());
-    QFont listFont(OKBottomDlg->Edit3->text());
-    listFont.setPixelSize(qRound(9 * printer.logicalDpiY() / 72.0));
-    const int lineHeight = QFontMetrics(listFont, &printer).height();
-    OKBottomDlg->CSpinEdit1->setText(QString::number(bottom - lineHeight - lineHeight / 2));
+    threeSongsOnePagePerLine();
     print();
     EXPECT_EQ(pages(), 4) << "the title alone, then one page a line";
 }
@@ -175,14 +180,8 @@ TEST_F(ListPrinting, AFailedPrintDoesNotBreakTheNextOne)
 // file can hold print as large as the page allows, not as a 1-pixel line.
 TEST_F(ListPrinting, ThePageRangeAndSizesBeyondReason)
 {
-    for (int i = 0; i < 3; ++i)
-        song(QStringLiteral("%1.mp3").arg(i).toUtf8().constData(), "T", "A", i);
+    threeSongsOnePagePerLine();
     QPrinter& printer = platform::ui::printer();
-    const int bottom = static_cast<int>(printer.pageRect(QPrinter::DevicePixel).height());
-    QFont listFont(OKBottomDlg->Edit3->text());
-    listFont.setPixelSize(qRound(9 * printer.logicalDpiY() / 72.0));
-    const int lineHeight = QFontMetrics(listFont, &printer).height();
-    OKBottomDlg->CSpinEdit1->setText(QString::number(bottom - lineHeight - lineHeight / 2));
     printer.setPageRanges(QPageRanges::fromString(QStringLiteral("2-3")));
     print();
     EXPECT_EQ(pages(), 2) << "pages 2 and 3 of 4";
