@@ -71,11 +71,3 @@ void TForm1::SaveSettings()
     }
     ini.updateFile();
 }
-
-void TForm1::applyToolMenuRule()
-{
-    const bool present = platform::fs::fileExists(ToolPath);
-    Tool1->setText(present ? ToolName + QStringLiteral("を起動する") : QStringLiteral("Toolを起動する"));
-    Tool1->setEnabled(present);
-    Tool1->setVisible(present);
-}

@@ -23,6 +23,7 @@ void createWindows()
     OptionBox = new TOptionBox(Form1);
     OKBottomDlg = new TOKBottomDlg(Form1);
     OKBottomDlg->FormCreate();
+    Form1->attachWindows();
 }
 
 void destroyWindows()

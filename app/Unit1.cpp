@@ -15,16 +15,24 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "options/OptionsController.h"
+#include "options/UAbout.h"
+#include "options/UOption.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/ProgressMeter.h"
+#include "printing/PrintingController.h"
+#include "printing/UPrint.h"
 #include "resources/Images.h"
 #include "tracklist/ListName.h"
 #include "tracklist/TrackDelegate.h"
+#include "tracklist/TrackListController.h"
 #include "tracklist/TrackRows.h"
+#include "transfer/TransferController.h"
 #include "transfer/Unit2.h"
+#include "transfer/Unit3.h"
 
 TForm1* Form1 = nullptr;
 
@@ -41,8 +49,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setWindowIcon(programIcon());
     setFont(platform::ui::defaultFormFont());
     resize(870, 640);
-    transferSeams = defaultTransferSeams();
-    orderCheckSeams = liveOrderCheckSeams();
     setAcceptDrops(true);
 
     buildCommands();
@@ -57,6 +63,33 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(true);
+    wireControllers();
+}
+
+// Each feature gets its widgets and the settings; what one feature needs of another passes here.
+void TForm1::wireControllers()
+{
+    m_trackList = new TrackListController({ListView1, Rows, Label1, ProgressBar1, Label4}, *this, ListFileName, this);
+    m_transfer = new TransferController({Edit1, Label3}, *Rows, *this, this);
+    m_options = new OptionsController(*this, *Tool1, this);
+
+    m_trackList->refreshDestination = [this] { m_transfer->Edit1Change(); };
+    m_trackList->listNameChanged = [this] { setTitleFromListName(); };
+    m_trackList->transferActive = [this] { return m_transferActive; };
+    m_transfer->driveStatusChanged = [this](const DriveStatus& status) {
+        m_trackList->setCapacityKiB(capacityMaximumKiB(status.freeBytes));
+    };
+    m_transfer->runningChanged = [this](bool running) { setTransferActive(running); };
+    m_transfer->showStatus = [this](const QString& sentence) { statusBar()->showMessage(sentence); };
+    m_transfer->runTool = [this] { m_options->Tool1Click(); };
+    m_options->destinationFolder = [this] { return m_transfer->folder(); };
+}
+
+void TForm1::attachWindows()
+{
+    m_transfer->attach(*Form2, *Form3);
+    m_options->attach(*OptionBox, *AboutBox);
+    m_printing = new PrintingController(*Rows, ListFileName, *OKBottomDlg, this);
 }
 
 TForm1::~TForm1()

@@ -4,27 +4,29 @@
 #include <QString>
 
 #include "options/Options.h"
-#include "transfer/OrderCheck.h"
-#include "transfer/TransferEngine.h"
 
+class OptionsController;
+class PrintingController;
 class QAction;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QTableView;
 class QToolBar;
 class QToolButton;
 class QWidget;
+class TrackListController;
 class TrackRows;
+class TransferController;
 
 namespace platform::ui {
 class ProgressMeter;
 }
 
-// The main window. Its handlers keep their historic names; each subsystem defines the handlers it
-// owns in its own folder, and the real work sits in plain functions there. The nine settings are
-// its fields (from Options), empty, false and 0 until LoadSettings gives them the file's values.
+// The main window. It lays out the controls, holds the command table, the nine settings (its
+// fields, from Options) and the current list name, and wires the features' controllers together:
+// the list and its files, the destination and transfer, options and shell launches, printing.
+// Its handlers keep their historic names and forward in one line to the controller that owns them.
 class TForm1 : public QMainWindow, public Options {
     Q_OBJECT
 public:
@@ -34,7 +36,8 @@ public:
     // The list file the window works on: what saving proposes and loading came from.
     QString ListFileName;
 
-    // Controls, named as the form has always named them.
+    // Controls, named as the form has always named them; each feature reaches its own through its
+    // controller.
     QToolBar* ToolBar1 = nullptr;
     QTableView* ListView1 = nullptr;
     TrackRows* Rows = nullptr;
@@ -50,8 +53,14 @@ public:
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
     QAction* Tool1 = nullptr;
-    // The folder the add-files dialog opens at; kept from one use to the next.
-    QString OpenDialog1InitialDir;
+
+    // The features.
+    TrackListController& trackList() const { return *m_trackList; }
+    TransferController& transfer() const { return *m_transfer; }
+    OptionsController& options() const { return *m_options; }
+    PrintingController& printing() const { return *m_printing; }
+    // The other windows, created after this one; the features that use them get them here.
+    void attachWindows();
 
     // Start-up and the window (app/).
     void FormCreate();
@@ -62,12 +71,10 @@ public:
     void setTitleFromListName();
     void LoadSettings();
     void SaveSettings();
-    void applyToolMenuRule();
 
-    // The track list (tracklist/).
+    // The handlers, each forwarded to its feature.
     void AddFile(const QString& path);
     void UpdateTotals();
-    void refreshVerdict();
     void D1Click();
     void U1Click();
     void L1Click();
@@ -78,30 +85,12 @@ public:
     void S1Click();
     void R1Click();
     void P1Click();
-    // Returns true when the key must not reach the list view's own handling.
     bool ListView1KeyDown(int key, Qt::KeyboardModifiers shift);
-    // Index of the selected row, or -1.
-    int selectedRow() const;
-    // Sizes the labels of the two lower panels to their texts and places the meter and the verdict
-    // after the totals line. Runs once the event loop is reached after a change.
-    void layoutPanels();
-    void selectRow(int row);
-
-    // The destination and the transfer (transfer/).
     void Edit1Change();
     void Button1Click();
     void T2Click();
     void MP3D1Click();
     void N14Click();
-    // While a transfer runs, the commands that change the list and a second transfer are off.
-    void setTransferActive(bool active);
-    bool transferActive() const { return m_transferActive; }
-    // The copy, wait and flush of a transfer; tests replace them.
-    TransferSeams transferSeams;
-    // How the end of a run reads the medium back; tests replace it.
-    OrderCheckSeams orderCheckSeams;
-
-    // Shell launches and the About box (options/).
     void Tool1Click();
     void E1Click();
     void O1Click();
@@ -109,9 +98,13 @@ public:
     void H2Click();
     void N10Click();
     void O2Click();
-
-    // Printing (printing/).
+    void applyToolMenuRule();
     void P2Click();
+
+    // While a transfer runs, the commands that change the list, a second transfer and the check
+    // dialog are off.
+    void setTransferActive(bool active);
+    bool transferActive() const { return m_transferActive; }
 
 protected:
     bool event(QEvent* event) override;
@@ -122,19 +115,22 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void requestPanelLayout();
     void fitFrameOnce();
     void buildCommands();
     void buildSpeedButtons(QWidget* panel);
     void buildListView();
     QWidget* buildTotalsPanel();
     QWidget* buildDestinationPanel();
+    void wireControllers();
 
-    bool m_panelLayoutPending = false;
+    TrackListController* m_trackList = nullptr;
+    TransferController* m_transfer = nullptr;
+    OptionsController* m_options = nullptr;
+    PrintingController* m_printing = nullptr;
+
     bool m_transferActive = false;
     QSize m_outerSize;              // the outer size the settings asked for
     bool m_frameFitted = false;     // the frame has been taken off m_outerSize once
-    bool m_totalsShown = false;     // the totals and the verdict have been shown at least once
     QList<QAction*> m_listCommands; // held back while a transfer runs
     QList<QAction*> m_heldCommands; // the ones a running transfer has turned off
     QList<QWidget*> m_heldButtons;  // speed buttons held back while a transfer runs

@@ -29,7 +29,7 @@ double runOnce(const QStringList& sources, const QString& target, const OrderChe
     Form1->TransWait = 0;
     Form1->isAutoTool = false;
     Form1->Edit1->setText(target);
-    Form1->orderCheckSeams = seams;
+    Form1->transfer().orderCheckSeams = seams;
     const auto start = std::chrono::steady_clock::now();
     Form1->T2Click();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

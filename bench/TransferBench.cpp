@@ -48,7 +48,7 @@ double runTransfer(const QStringList& sources, const QString& target, double* la
     Form1->isAutoTool = false;
     Form1->Edit1->setText(target);
     Clock::time_point lastReported;
-    Form1->transferSeams.wait = [&](int ms) {
+    Form1->transfer().seams.wait = [&](int ms) {
         lastReported = Clock::now();
         platform::ui::sleepExcludingUserInput(ms);
     };

@@ -1,6 +1,4 @@
 // Printing the list: a title line with the list's name, then one fixed-width line per row.
-#include "app/Unit1.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -16,9 +14,11 @@
 #include "platform/fs/PathParts.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DialogHost.h"
 #include "platform/ui/Printer.h"
 #include "printing/PrintLine.h"
 #include "printing/PrintSettings.h"
+#include "printing/PrintingController.h"
 #include "printing/UPrint.h"
 #include "tracklist/TrackRows.h"
 
@@ -53,23 +53,29 @@ QString rowLine(const TrackRows& rows, int row)
 
 } // namespace
 
-void TForm1::P2Click()
+PrintingController::PrintingController(const TrackRows& rows, const QString& listFileName, TOKBottomDlg& dialog,
+                                       QObject* parent)
+    : QObject(parent), m_rows(rows), m_listFileName(listFileName), m_dialog(dialog)
 {
-    if (Rows->count() == 0)
+}
+
+void PrintingController::P2Click()
+{
+    if (m_rows.count() == 0)
         return;
-    if (OKBottomDlg->exec() != QDialog::Accepted)
+    if (platform::ui::dialogHost().exec(m_dialog) != platform::ui::ModalResult::Ok)
         return;
     // Everything that can fail is read before the document starts, so a started document always
     // ends cleanly.
-    const PrintSettings settings = OKBottomDlg->settings();
+    const PrintSettings settings = m_dialog.settings();
     const int margin = platform::text::StrToInt(settings.margin);
     const int titlePoints = platform::text::StrToInt(settings.titleSize);
     const int listPoints = platform::text::StrToInt(settings.listSize);
-    const QString title = platform::fs::extractFileBaseName(ListFileName);
+    const QString title = platform::fs::extractFileBaseName(m_listFileName);
     std::vector<QString> lines;
-    lines.reserve(static_cast<size_t>(Rows->count()));
-    for (int row = 0; row < Rows->count(); ++row)
-        lines.push_back(rowLine(*Rows, row));
+    lines.reserve(static_cast<size_t>(m_rows.count()));
+    for (int row = 0; row < m_rows.count(); ++row)
+        lines.push_back(rowLine(m_rows, row));
 
     QPrinter& printer = platform::ui::printer();
     // Without a printer Qt offers PDF output, which has nowhere to go until a file is chosen.

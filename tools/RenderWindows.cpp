@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     const QString plain = fixtures::writeMp3(music, QStringLiteral("04 タグなし.mp3"), 5000);
     Form1->AddFile(plain);
     Form1->Edit1->setText(QDir::tempPath());
-    Form1->selectRow(1);
+    Form1->trackList().selectRow(1);
     QApplication::processEvents();
     save(Form1, out + QStringLiteral("/main-rows.png"));
 
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
     Form1->Edit1->setText(destination.path());
     Form1->TransWait = 0;
     int pass = 0;
-    Form1->transferSeams.wait = [&](int) {
+    Form1->transfer().seams.wait = [&](int) {
         platform::ui::sleepExcludingUserInput(150);
         if (++pass == 3) {
             save(Form2, out + QStringLiteral("/transfer-progress.png"));

@@ -1,7 +1,5 @@
-// The list file handlers of the main window: clearing the list, saving and loading list files,
-// and playing the whole list through the desktop's player.
-#include "app/Unit1.h"
-
+// List files: clearing the list, saving and loading list files, and playing the whole list
+// through the desktop's player.
 #include <QStandardPaths>
 
 #include "platform/Exception.h"
@@ -14,6 +12,7 @@
 #include "platform/ui/Shell.h"
 #include "tracklist/ListFile.h"
 #include "tracklist/ListName.h"
+#include "tracklist/TrackListController.h"
 #include "tracklist/TrackRows.h"
 
 namespace {
@@ -34,40 +33,46 @@ platform::ui::FileDialogRequest listDialog(const QString& title, const QString& 
 
 } // namespace
 
-void TForm1::C1Click()
+void TrackListController::setListFileName(const QString& name)
 {
-    Rows->clear();
+    m_listFileName = name;
+    if (listNameChanged)
+        listNameChanged();
+}
+
+void TrackListController::C1Click()
+{
+    m_widgets.rows->clear();
     UpdateTotals();
-    ListFileName = defaultListFileName();
-    setTitleFromListName();
+    setListFileName(defaultListFileName());
 }
 
 // An old list is replaced only by a complete new one where the file system allows it; on a medium
 // the file keeps its directory entry (see writeFileContents).
-void TForm1::WriteList(const QString& path)
+void TrackListController::WriteList(const QString& path)
 {
-    if (!platform::fs::writeFileContents(path, listFileBody(*Rows)))
+    if (!platform::fs::writeFileContents(path, listFileBody(*m_widgets.rows)))
         throw platform::FileCreateError(path);
 }
 
-void TForm1::S1Click()
+void TrackListController::S1Click()
 {
-    platform::ui::FileDialogRequest request = listDialog(QStringLiteral("リストに名前をつけて保存する"), ListFileName);
-    request.fileName = platform::fs::extractFileName(ListFileName);
+    platform::ui::FileDialogRequest request =
+        listDialog(QStringLiteral("リストに名前をつけて保存する"), m_listFileName);
+    request.fileName = platform::fs::extractFileName(m_listFileName);
     request.defaultExt = QStringLiteral("mpl");
     const auto chosen = platform::ui::dialogHost().saveFile(request);
     if (!chosen)
         return;
     const QString name = listFileNameWithExtension(*chosen);
     WriteList(name);
-    ListFileName = name;
-    setTitleFromListName();
+    setListFileName(name);
 }
 
-void TForm1::R1Click()
+void TrackListController::R1Click()
 {
     const auto chosen =
-        platform::ui::dialogHost().openFiles(listDialog(QStringLiteral("リストを読み込む"), ListFileName));
+        platform::ui::dialogHost().openFiles(listDialog(QStringLiteral("リストを読み込む"), m_listFileName));
     if (!chosen || chosen->isEmpty())
         return;
     const QString path = chosen->constFirst();
@@ -82,11 +87,10 @@ void TForm1::R1Click()
             platform::ui::MessageDlg(line + QStringLiteral("\nは存在しません。"), platform::ui::MsgDlgType::Error,
                                      platform::ui::mbOK);
     }
-    ListFileName = path;
-    setTitleFromListName();
+    setListFileName(path);
 }
 
-void TForm1::P1Click()
+void TrackListController::P1Click()
 {
     const QString playlist = platform::programCompanionFile(QStringLiteral(".m3u"));
     WriteList(playlist);

@@ -1,7 +1,5 @@
-// The track list handlers of the main window: adding, deleting, moving and playing rows, and the
-// totals line with the capacity verdict.
-#include "app/Unit1.h"
-
+// The track list: adding, deleting, moving and playing rows, and the totals line with the
+// capacity verdict.
 #include <algorithm>
 #include <limits>
 
@@ -9,6 +7,7 @@
 #include <QLabel>
 #include <QTableView>
 
+#include "options/Options.h"
 #include "platform/fs/FileInfo.h"
 #include "platform/fs/PathParts.h"
 #include "platform/text/Codec.h"
@@ -19,11 +18,27 @@
 #include "platform/ui/Shell.h"
 #include "tracklist/Mp3Tag.h"
 #include "tracklist/Totals.h"
+#include "tracklist/TrackListController.h"
 #include "tracklist/TrackRows.h"
 
 using platform::text::decode;
 
-void TForm1::AddFile(const QString& path)
+TrackListController::TrackListController(const Widgets& widgets, const Options& options, QString& listFileName,
+                                         QObject* parent)
+    : QObject(parent), m_widgets(widgets), m_options(options), m_listFileName(listFileName)
+{
+}
+
+void TrackListController::setCapacityKiB(int capacityKiB)
+{
+    m_capacityKiB = capacityKiB;
+    m_widgets.meter->setMax(m_capacityKiB);
+    // A verdict once shown follows the medium it judges: a new destination gets its own.
+    if (m_totalsShown)
+        refreshVerdict();
+}
+
+void TrackListController::AddFile(const QString& path)
 {
     if (!isMp3Path(path))
         return;
@@ -38,7 +53,7 @@ void TForm1::AddFile(const QString& path)
     } catch (...) {
         row.bytes = platform::fs::fileSizeBySearch(path);
         row.subItems << platform::text::sizeText(row.bytes) << path;
-        Rows->append(std::move(row));
+        m_widgets.rows->append(std::move(row));
         throw;
     }
     row.subItems << platform::text::sizeText(row.bytes) << path;
@@ -46,120 +61,119 @@ void TForm1::AddFile(const QString& path)
         row.subItems << decode(tag.Artist) << decode(tag.Album) << QString::number(tag.Track) << decode(tag.Title)
                      << QString::fromLatin1(GenreNames[static_cast<size_t>(tag.Genre)]);
     }
-    Rows->append(std::move(row));
+    m_widgets.rows->append(std::move(row));
     UpdateTotals();
 }
 
-void TForm1::UpdateTotals()
+void TrackListController::UpdateTotals()
 {
     m_totalsShown = true;
-    Edit1Change();
-    Label1->setText(totalsLine(Rows->count(), Rows->totalBytes()));
+    if (refreshDestination)
+        refreshDestination();
+    m_widgets.totals->setText(totalsLine(m_widgets.rows->count(), m_widgets.rows->totalBytes()));
     requestPanelLayout();
 }
 
 // The meter position and the verdict, for the list's size against the meter's maximum.
-void TForm1::refreshVerdict()
+void TrackListController::refreshVerdict()
 {
-    const std::int64_t kib = Rows->totalBytes() / 1024;
-    ProgressBar1->setPosition(static_cast<int>(std::min<std::int64_t>(kib, std::numeric_limits<int>::max())));
-    const Verdict verdict = capacityVerdict(kib, ProgressBar1->max());
-    Label4->setText(verdict.text);
-    platform::ui::setPaletteColor(Label4, QPalette::WindowText, QColor(verdict.rgb));
+    const std::int64_t kib = m_widgets.rows->totalBytes() / 1024;
+    m_widgets.meter->setPosition(static_cast<int>(std::min<std::int64_t>(kib, std::numeric_limits<int>::max())));
+    const Verdict verdict = capacityVerdict(kib, m_capacityKiB);
+    m_widgets.verdict->setText(verdict.text);
+    platform::ui::setPaletteColor(m_widgets.verdict, QPalette::WindowText, QColor(verdict.rgb));
 }
 
-void TForm1::requestPanelLayout()
+void TrackListController::requestPanelLayout()
 {
     // Measuring a label's text costs more than adding a row, so a long drop lays the panels out
     // once, when the event loop next runs, instead of after every file.
-    if (m_panelLayoutPending)
+    if (m_layoutPending)
         return;
-    m_panelLayoutPending = true;
+    m_layoutPending = true;
     QMetaObject::invokeMethod(
         this, [this] { layoutPanels(); }, Qt::QueuedConnection);
 }
 
-void TForm1::layoutPanels()
+void TrackListController::layoutPanels()
 {
-    m_panelLayoutPending = false;
-    Label1->adjustSize();
-    ProgressBar1->move(Label1->x() + Label1->width() + 20, ProgressBar1->y());
-    Label4->adjustSize();
-    Label4->move(ProgressBar1->x() + ProgressBar1->width() + 10, Label4->y());
-    Label3->adjustSize();
+    m_layoutPending = false;
+    QLabel* totals = m_widgets.totals;
+    platform::ui::ProgressMeter* meter = m_widgets.meter;
+    totals->adjustSize();
+    meter->move(totals->x() + totals->width() + 20, meter->y());
+    m_widgets.verdict->adjustSize();
+    m_widgets.verdict->move(meter->x() + meter->width() + 10, m_widgets.verdict->y());
 }
 
-int TForm1::selectedRow() const
+int TrackListController::selectedRow() const
 {
-    const QModelIndexList selected = ListView1->selectionModel()->selectedRows();
+    const QModelIndexList selected = m_widgets.view->selectionModel()->selectedRows();
     return selected.isEmpty() ? -1 : selected.constFirst().row();
 }
 
-// Sets the row's selected state only; the focused row and the scroll position stay the view's.
-void TForm1::selectRow(int row)
+void TrackListController::selectRow(int row)
 {
-    ListView1->selectionModel()->select(Rows->index(row, 0),
-                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_widgets.view->selectionModel()->select(m_widgets.rows->index(row, 0),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void TForm1::D1Click()
+void TrackListController::D1Click()
 {
     const int i = selectedRow();
     if (i < 0)
         return;
-    Rows->remove(i);
-    if (i < Rows->count())
+    TrackRows& rows = *m_widgets.rows;
+    rows.remove(i);
+    if (i < rows.count())
         selectRow(i);
-    else if (Rows->count() > 0)
+    else if (rows.count() > 0)
         selectRow(i - 1);
     else
-        ListView1->selectionModel()->clearSelection();
+        m_widgets.view->selectionModel()->clearSelection();
     UpdateTotals();
 }
 
-namespace {
-
 // Moves the selected row to target, keeping it selected, and focused when the view had a focused
 // row. Nothing scrolls and the totals stay as they are.
-void moveSelected(TForm1& form, int from, int target)
+void TrackListController::moveSelected(int from, int target)
 {
-    const bool hadFocus = form.ListView1->selectionModel()->currentIndex().isValid();
-    form.Rows->move(from, target);
-    form.selectRow(target);
+    QItemSelectionModel* selection = m_widgets.view->selectionModel();
+    const bool hadFocus = selection->currentIndex().isValid();
+    m_widgets.rows->move(from, target);
+    selectRow(target);
     if (hadFocus)
-        form.ListView1->selectionModel()->setCurrentIndex(form.Rows->index(target, 0), QItemSelectionModel::NoUpdate);
+        selection->setCurrentIndex(m_widgets.rows->index(target, 0), QItemSelectionModel::NoUpdate);
 }
 
-} // namespace
-
-void TForm1::U1Click()
+void TrackListController::U1Click()
 {
     const int i = selectedRow();
     if (i <= 0)
         return;
-    moveSelected(*this, i, i - 1);
+    moveSelected(i, i - 1);
 }
 
-void TForm1::L1Click()
+void TrackListController::L1Click()
 {
     const int i = selectedRow();
-    if (i < 0 || i >= Rows->count() - 1)
+    if (i < 0 || i >= m_widgets.rows->count() - 1)
         return;
-    moveSelected(*this, i, i + 1);
+    moveSelected(i, i + 1);
 }
 
-void TForm1::M1Click()
+void TrackListController::M1Click()
 {
     const int i = selectedRow();
     if (i < 0)
         return;
-    platform::ui::shell().open(Rows->subItem(i, 1));
+    platform::ui::shell().open(m_widgets.rows->subItem(i, 1));
 }
 
-void TForm1::MP31Click()
+void TrackListController::MP31Click()
 {
-    if (isUseMP3Folder)
-        OpenDialog1InitialDir = MP3Folder;
+    if (m_options.isUseMP3Folder)
+        OpenDialog1InitialDir = m_options.MP3Folder;
     platform::ui::FileDialogRequest request;
     request.title = QStringLiteral("MP3ファイルを開く");
     request.filter = QStringLiteral("MP3ミュージック|*.MP3");
@@ -172,10 +186,10 @@ void TForm1::MP31Click()
         AddFile(path);
 }
 
-bool TForm1::ListView1KeyDown(int key, Qt::KeyboardModifiers shift)
+bool TrackListController::ListView1KeyDown(int key, Qt::KeyboardModifiers shift)
 {
     bool consumed = false;
-    if (m_transferActive
+    if (transferActive && transferActive()
         && (key == Qt::Key_Delete || ((key == Qt::Key_Up || key == Qt::Key_Down) && (shift & Qt::AltModifier))))
         return true;
     if (key == Qt::Key_Delete)

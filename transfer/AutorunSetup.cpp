@@ -1,29 +1,17 @@
 // The autorun files: a Windows PC starts the program when the medium is inserted.
-#include "app/Unit1.h"
-
-#include <QLabel>
-#include <QLineEdit>
-
 #include "platform/Application.h"
 #include "platform/Exception.h"
 #include "platform/fs/FileInfo.h"
 #include "platform/fs/FileIo.h"
-#include "platform/fs/Mounts.h"
 #include "platform/fs/PathParts.h"
 #include "platform/ui/IcoWriter.h"
 #include "platform/ui/MessageDlg.h"
 #include "resources/Images.h"
 #include "transfer/Autorun.h"
 #include "transfer/DriveStatus.h"
+#include "transfer/TransferController.h"
 
 namespace {
-
-// The root of the destination's drive: the mount point that holds it. Without one (an empty or
-// relative destination) nothing is written: the files would land at the root of the whole system.
-QString driveRoot(const QString& destination)
-{
-    return driveStatusOf(destination, platform::fs::currentMounts(), QStringLiteral("/sys")).mountPoint;
-}
 
 void writeAt(const QString& root, const QString& name, const QByteArray& bytes)
 {
@@ -36,19 +24,23 @@ void writeAt(const QString& root, const QString& name, const QByteArray& bytes)
 
 } // namespace
 
-void TForm1::N14Click()
+void TransferController::N14Click()
 {
-    if (!Label3->text().contains(QStringLiteral("リムーバブル"))
+    // The drive as it is now: the medium may have been changed since the folder was typed.
+    const DriveStatus drive = driveStatusOfFolder(folder());
+    if (drive.type != platform::fs::DriveType::Removable
         && platform::ui::MessageDlg(QStringLiteral("リムーバブルメディアではありませんが、設定しても良いですか？"),
                                     platform::ui::MsgDlgType::Confirmation, platform::ui::mbOK | platform::ui::mbCancel)
-               == platform::ui::mrCancel)
+               == platform::ui::ModalResult::Cancel)
         return;
     // A folder that is not there has no medium to write to: the root above it would be another
     // file system's (the system's own, for a stick that is not mounted).
-    const QString destination = Edit1->text();
+    const QString destination = folder();
     if (!destination.isEmpty() && !platform::fs::directoryExists(destination))
         throw platform::FileCreateError(destination);
-    writeAt(driveRoot(Edit1->text()), QStringLiteral("autorun.inf"), autorunInf(platform::Application::exeName()));
-    writeAt(driveRoot(Edit1->text()), QStringLiteral("Norva.ico"),
+    // The root of the destination's drive: the mount point that holds it. Without one (an empty
+    // or relative destination) nothing is written: the files would land at the root of the system.
+    writeAt(drive.mountPoint, QStringLiteral("autorun.inf"), autorunInf(platform::Application::exeName()));
+    writeAt(drive.mountPoint, QStringLiteral("Norva.ico"),
             platform::ui::icoFile16Colors(programIcon().pixmap(32, 32).toImage()));
 }

@@ -1,31 +1,62 @@
 // The destination folder field, its folder browser and the drive status label.
-#include "app/Unit1.h"
-
 #include <QLabel>
 #include <QLineEdit>
 
 #include "platform/ui/Colors.h"
 #include "platform/ui/DialogHost.h"
-#include "platform/ui/ProgressMeter.h"
-#include "transfer/DriveStatus.h"
+#include "transfer/TransferController.h"
 
-void TForm1::Edit1Change()
+TransferController::TransferController(const Widgets& widgets, TrackRows& rows, Options& options, QObject* parent)
+    : QObject(parent), seams(liveTransferSeams()), orderCheckSeams(liveOrderCheckSeams()),
+      driveStatusOfFolder([](const QString& folder) {
+          return driveStatusOf(folder, platform::fs::currentMounts(), QStringLiteral("/sys"));
+      }),
+      m_widgets(widgets), m_rows(rows), m_options(options)
 {
-    const DriveStatus status = driveStatusOf(Edit1->text(), platform::fs::currentMounts(), QStringLiteral("/sys"));
-    Label3->setText(driveStatusCaption(status));
-    platform::ui::setPaletteColor(Label3, QPalette::WindowText, QColor(driveKindColor(status.type)));
-    requestPanelLayout();
-    ProgressBar1->setMax(capacityMaximumKiB(status.freeBytes));
-    // A verdict once shown follows the medium it judges: a new destination gets its own.
-    if (m_totalsShown)
-        refreshVerdict();
 }
 
-void TForm1::Button1Click()
+void TransferController::attach(TForm2& progress, TForm3& check)
+{
+    m_progress = &progress;
+    m_check = &check;
+}
+
+QString TransferController::folder() const
+{
+    return m_widgets.folder->text();
+}
+
+void TransferController::Edit1Change()
+{
+    m_status = driveStatusOfFolder(folder());
+    m_widgets.driveStatus->setText(driveStatusCaption(m_status));
+    platform::ui::setPaletteColor(m_widgets.driveStatus, QPalette::WindowText, QColor(driveKindColor(m_status.type)));
+    requestLabelLayout();
+    if (driveStatusChanged)
+        driveStatusChanged(m_status);
+}
+
+void TransferController::requestLabelLayout()
+{
+    // Measuring a label's text costs more than adding a row, so a long drop sizes the label once,
+    // when the event loop next runs, instead of after every file.
+    if (m_layoutPending)
+        return;
+    m_layoutPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_layoutPending = false;
+            m_widgets.driveStatus->adjustSize();
+        },
+        Qt::QueuedConnection);
+}
+
+void TransferController::Button1Click()
 {
     platform::ui::FolderRequest request;
     request.title = QStringLiteral("転送先のフォルダを選択してください");
-    request.initialFolder = Edit1->text();
+    request.initialFolder = folder();
     if (const auto chosen = platform::ui::dialogHost().browseFolder(request))
-        Edit1->setText(*chosen);
+        m_widgets.folder->setText(*chosen);
 }

@@ -1,20 +1,17 @@
 // The destination check: the MP3 files already on the medium, in its own order.
-#include "app/Unit1.h"
-
-#include <QLabel>
-#include <QLineEdit>
-
 #include "platform/fs/FileInfo.h"
+#include "platform/ui/DialogHost.h"
 #include "platform/ui/MessageDlg.h"
+#include "transfer/TransferController.h"
 #include "transfer/Unit3.h"
 
-void TForm1::MP3D1Click()
+void TransferController::MP3D1Click()
 {
-    if (!platform::fs::directoryExists(Edit1->text())) {
+    if (!platform::fs::directoryExists(folder())) {
         platform::ui::MessageDlg(QStringLiteral("転送先が設定されていません。"), platform::ui::MsgDlgType::Error,
                                  platform::ui::mbOK);
         return;
     }
-    Form3->Label1->setText(Edit1->text());
-    Form3->exec();
+    m_check->setFolder(folder());
+    platform::ui::dialogHost().exec(*m_check);
 }

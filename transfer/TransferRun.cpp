@@ -1,13 +1,12 @@
 // The transfer command: its two checks, then the run under the progress dialog.
-#include "app/Unit1.h"
-
+#include <functional>
 #include <future>
 #include <memory>
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QStatusBar>
 
+#include "options/Options.h"
 #include "platform/Application.h"
 #include "platform/fs/CopyFile.h"
 #include "platform/fs/FileInfo.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/WindowStacking.h"
 #include "tracklist/TrackRows.h"
 #include "transfer/OrderCheck.h"
+#include "transfer/TransferController.h"
 #include "transfer/TransferEngine.h"
 #include "transfer/Unit2.h"
 
@@ -28,11 +28,13 @@ namespace {
 // processMessages(). For as long as it exists the window is in its running state.
 class Form2View : public TransferView {
 public:
-    Form2View(TForm1& form, TForm2& dialog) : m_form(form), m_dialog(dialog)
+    Form2View(TForm2& dialog, int rows, QLineEdit& destination, std::function<void(bool)> runningChanged)
+        : m_dialog(dialog), m_destination(destination), m_runningChanged(std::move(runningChanged))
     {
-        m_form.setTransferActive(true);
+        if (m_runningChanged)
+            m_runningChanged(true);
         m_dialog.AbortRequested = false;
-        m_dialog.ProgressBar1->setMax(m_form.Rows->count());
+        m_dialog.ProgressBar1->setMax(rows);
         m_dialog.ProgressBar1->setMin(0);
         m_dialog.ProgressBar1->setPosition(0);
         m_dialog.Animate1->setActive(true);
@@ -41,7 +43,8 @@ public:
     {
         m_dialog.Animate1->setActive(false);
         m_dialog.close();
-        m_form.setTransferActive(false);
+        if (m_runningChanged)
+            m_runningChanged(false);
     }
     Form2View(const Form2View&) = delete;
     Form2View& operator=(const Form2View&) = delete;
@@ -54,7 +57,7 @@ public:
         m_dialog.Label1->setText(progressText(number, count, caption));
     }
     void passDone(int position) override { m_dialog.ProgressBar1->setPosition(position); }
-    QString destination() const override { return m_form.Edit1->text(); }
+    QString destination() const override { return m_destination.text(); }
     void processMessages() override { platform::Application::processMessages(); }
 
     // The form's seams with the copy and the flush moved off the GUI thread.
@@ -73,13 +76,14 @@ public:
     }
 
 private:
-    TForm1& m_form;
     TForm2& m_dialog;
+    QLineEdit& m_destination;
+    std::function<void(bool)> m_runningChanged;
 };
 
 } // namespace
 
-TransferSeams defaultTransferSeams()
+TransferSeams liveTransferSeams()
 {
     TransferSeams seams;
     seams.copy = [](const QString& source, const QString& target) -> FlushCopy {
@@ -103,32 +107,33 @@ TransferSeams defaultTransferSeams()
     return seams;
 }
 
-void TForm1::T2Click()
+void TransferController::T2Click()
 {
-    if (Rows->count() == 0) {
+    if (m_rows.count() == 0) {
         platform::ui::MessageDlg(QStringLiteral("転送するMP3ファイルがリストに登録されていません。"),
                                  platform::ui::MsgDlgType::Error, platform::ui::mbOK);
         return;
     }
-    if (!platform::fs::directoryExists(Edit1->text())) {
+    if (!platform::fs::directoryExists(folder())) {
         platform::ui::MessageDlg(QStringLiteral("転送先が設定されていません。"), platform::ui::MsgDlgType::Error,
                                  platform::ui::mbOK);
         return;
     }
     OrderReport report;
     {
-        Form2View view(*this, *Form2);
+        Form2View view(*m_progress, m_rows.count(), *m_widgets.folder, runningChanged);
         const std::vector<TransferPass> passes =
-            TransferEngine(*Rows, view, Form2View::offTheGuiThread(transferSeams)).run(TransWait);
+            TransferEngine(m_rows, view, Form2View::offTheGuiThread(seams)).run(m_options.TransWait);
         // Read back before the dialog closes: one listing of each folder copied into.
         report = checkOrder(passes, orderCheckSeams);
     }
     if (report.copied > 0) {
-        statusBar()->showMessage(orderSentence(report));
-        Rows->markNotArrived(report.notArrived);
+        if (showStatus)
+            showStatus(orderSentence(report));
+        m_rows.markNotArrived(report.notArrived);
     }
-    if (isSaveLastTransDrive)
-        TransDrive = Edit1->text();
-    if (isAutoTool)
-        Tool1Click();
+    if (m_options.isSaveLastTransDrive)
+        m_options.TransDrive = folder();
+    if (m_options.isAutoTool && runTool)
+        runTool();
 }

@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-#include "transfer/TransferEngine.h"
-
 class QLabel;
 class QPushButton;
 
@@ -33,6 +31,3 @@ protected:
 };
 
 extern TForm2* Form2;
-
-// The real copy without overwrite, the wait that keeps the windows painting, and the flush.
-TransferSeams defaultTransferSeams();

@@ -110,6 +110,12 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void TForm3::setFolder(const QString& folder)
+{
+    m_folder = folder;
+    Label1->setText(folder);
+}
+
 void TForm3::FormActivate()
 {
     listFolder(QByteArray());
@@ -118,7 +124,7 @@ void TForm3::FormActivate()
 void TForm3::listFolder(const QByteArray& selected)
 {
     ListBox1->clear();
-    const platform::fs::DirectoryListing listing = platform::fs::listEntries(Label1->text(), kExtension);
+    const platform::fs::DirectoryListing listing = platform::fs::listEntries(m_folder, kExtension);
     for (const QByteArray& name : listing.names) {
         // Shown decoded; deleted by the bytes the file system gave.
         auto* item = new QListWidgetItem(platform::text::decode(name), ListBox1);
@@ -140,7 +146,7 @@ QByteArray TForm3::selectedName() const
 
 QByteArray TForm3::folderBytes() const
 {
-    return QFile::encodeName(platform::fs::includeTrailingPathDelimiter(Label1->text()));
+    return QFile::encodeName(platform::fs::includeTrailingPathDelimiter(m_folder));
 }
 
 // Every matching entry goes, permanently and without a question; a matching folder goes with its
@@ -152,7 +158,7 @@ void TForm3::Button2Click()
         return;
     QByteArray failedName;
     int failure = 0;
-    const platform::fs::DirectoryListing listing = platform::fs::listEntries(Label1->text(), kExtension);
+    const platform::fs::DirectoryListing listing = platform::fs::listEntries(m_folder, kExtension);
     for (const QByteArray& name : listing.names) {
         const int error = platform::fs::deleteTree(folderBytes() + name);
         if (error != 0 && failure == 0) {

@@ -7,7 +7,7 @@ class QListWidget;
 class QPushButton;
 
 // The destination check dialog: the MP3 files in the destination folder in the medium's own
-// order, their number, and deleting all of them or the selected one. Label1 holds the folder.
+// order, their number, and deleting all of them or the selected one. Label1 shows the folder.
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
@@ -19,6 +19,10 @@ public:
     QLabel* Label2 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
+
+    // The folder every listing and deletion works on, shown in Label1; set before each showing.
+    void setFolder(const QString& folder);
+    const QString& folder() const { return m_folder; }
 
     void FormActivate();
     void Button2Click();
@@ -34,6 +38,8 @@ private:
     void listFolder(const QByteArray& selected);
     QByteArray selectedName() const;
     QByteArray folderBytes() const;
+
+    QString m_folder;
 };
 
 extern TForm3* Form3;

@@ -63,7 +63,13 @@ bool isProgramFile(const QString& path)
     do
         n = ::read(file.get(), magic, sizeof magic);
     while (n < 0 && errno == EINTR);
-    return (n >= 4 && std::memcmp(magic, "\x7f" "ELF", 4) == 0) || (n >= 2 && magic[0] == '#' && magic[1] == '!');
+    return (n >= 4
+            && std::memcmp(magic,
+                           "\x7f"
+                           "ELF",
+                           4)
+                   == 0)
+           || (n >= 2 && magic[0] == '#' && magic[1] == '!');
 }
 
 } // namespace platform::fs

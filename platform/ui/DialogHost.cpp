@@ -1,29 +1,20 @@
 #include "platform/ui/DialogHost.h"
 
 #include "platform/ui/QtDialogHost.h"
+#include "platform/ui/Services.h"
 
 namespace platform::ui {
-namespace {
-
-DialogHost*& installed()
-{
-    static DialogHost* host = nullptr;
-    return host;
-}
-
-} // namespace
 
 DialogHost::~DialogHost() = default;
 
 DialogHost& dialogHost()
 {
-    static QtDialogHost real;
-    return installed() ? *installed() : real;
+    return service<DialogHost, QtDialogHost>();
 }
 
 void setDialogHost(DialogHost* host)
 {
-    installed() = host;
+    installedService<DialogHost>() = host;
 }
 
 } // namespace platform::ui

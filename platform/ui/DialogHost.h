@@ -7,13 +7,15 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QPrinter;
 
 // Every modal question to the user passes through one host. The real host shows Qt dialogs; tests
 // install a scripted one that answers from a queue.
 namespace platform::ui {
 
-enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+// How a modal window ended, with the original platform's values.
+enum class ModalResult { None = 0, Ok = 1, Cancel = 2 };
 
 enum class MsgDlgType { Warning, Error, Information, Confirmation };
 
@@ -51,9 +53,11 @@ struct FontChoice {
 class DialogHost {
 public:
     virtual ~DialogHost();
-    // Returns the modal result of the pressed button; Esc and the close box give mrCancel when the
-    // box has a cancel button, else mrOk.
-    virtual int message(const MessageRequest& request) = 0;
+    // Returns the modal result of the pressed button; Esc and the close box give Cancel when the
+    // box has a cancel button, else Ok.
+    virtual ModalResult message(const MessageRequest& request) = 0;
+    // Shows one of the program's own windows modally: Ok when it was accepted, else Cancel.
+    virtual ModalResult exec(QDialog& dialog) = 0;
     virtual std::optional<QStringList> openFiles(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> browseFolder(const FolderRequest& request) = 0;

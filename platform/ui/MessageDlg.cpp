@@ -20,7 +20,7 @@ QString captionOf(MsgDlgType type)
 
 } // namespace
 
-int MessageDlg(const QString& text, MsgDlgType type, int buttons)
+ModalResult MessageDlg(const QString& text, MsgDlgType type, int buttons)
 {
     MessageRequest request;
     request.caption = captionOf(type);

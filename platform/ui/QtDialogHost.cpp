@@ -75,7 +75,7 @@ QStringList qtNameFilters(const QString& vclFilter)
     return filters;
 }
 
-int QtDialogHost::message(const MessageRequest& request)
+ModalResult QtDialogHost::message(const MessageRequest& request)
 {
     QMessageBox box(modalParent());
     box.setWindowTitle(request.caption);
@@ -106,10 +106,15 @@ int QtDialogHost::message(const MessageRequest& request)
     box.setEscapeButton(cancel ? cancel : ok);
     box.exec();
     if (cancel && box.clickedButton() == cancel)
-        return mrCancel;
+        return ModalResult::Cancel;
     if (ok && box.clickedButton() == ok)
-        return mrOk;
-    return cancel ? mrCancel : mrOk;
+        return ModalResult::Ok;
+    return cancel ? ModalResult::Cancel : ModalResult::Ok;
+}
+
+ModalResult QtDialogHost::exec(QDialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
 }
 
 std::optional<QStringList> QtDialogHost::openFiles(const FileDialogRequest& request)

@@ -7,7 +7,8 @@ namespace platform::ui {
 // The dialogs a user really sees.
 class QtDialogHost : public DialogHost {
 public:
-    int message(const MessageRequest& request) override;
+    ModalResult message(const MessageRequest& request) override;
+    ModalResult exec(QDialog& dialog) override;
     std::optional<QStringList> openFiles(const FileDialogRequest& request) override;
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
     std::optional<QString> browseFolder(const FolderRequest& request) override;

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "platform/ui/Services.h"
+
 namespace platform::ui {
 namespace {
 
@@ -23,25 +25,18 @@ public:
     }
 };
 
-Shell*& installed()
-{
-    static Shell* replacement = nullptr;
-    return replacement;
-}
-
 } // namespace
 
 Shell::~Shell() = default;
 
 Shell& shell()
 {
-    static DesktopShell real;
-    return installed() ? *installed() : real;
+    return service<Shell, DesktopShell>();
 }
 
 void setShell(Shell* replacement)
 {
-    installed() = replacement;
+    installedService<Shell>() = replacement;
 }
 
 } // namespace platform::ui

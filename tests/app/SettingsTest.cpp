@@ -57,7 +57,8 @@ TEST_F(Settings, AStartAndACloseLeaveTheFileAsItWas)
         "[Form]\r\nTop=30\r\nLeft=40\r\nWidth=700\r\nHeight=500\r\n"
         "[Option]\r\nMP3Folder=\r\nTransDrive=\r\nisUseMP3Folder=1\r\nisSaveLastTransDrive=1\r\nTransWait=100\r\n"
         "ToolName=\r\nToolPath=\r\nToolOpt=\r\nisAutoTool=0\r\n"
-        "[Printer]\r\nTitleFont=\xef\xbc\xad\xef\xbc\xb3 \xe6\x98\x8e\xe6\x9c\x9d\r\nTitleSize=12\r\nTitleColor=16711935\r\n"
+        "[Printer]\r\nTitleFont=\xef\xbc\xad\xef\xbc\xb3 "
+        "\xe6\x98\x8e\xe6\x9c\x9d\r\nTitleSize=12\r\nTitleColor=16711935\r\n"
         "ListFont=\xef\xbc\xad\xef\xbc\xb3 \xe6\x98\x8e\xe6\x9c\x9d\r\nListSize=9\r\nListColor=0\r\nmargin=0\r\n";
     writeSettings(bytes);
     for (int round = 0; round < 3; ++round) {
@@ -153,7 +154,7 @@ TEST_F(Settings, APipeInPlaceOfTheSettingsFileIsNeitherWaitedOnNorWrittenThrough
     ASSERT_EQ(::mkfifo(QFile::encodeName(home->settingsFile()).constData(), 0644), 0);
     start();
     EXPECT_EQ(form->TransWait, 100) << "read as a missing file";
-    dialogs.answerMessage(platform::ui::mrOk);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
     EXPECT_FALSE(form->close());
     EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("%1 に書き込めません.").arg(home->settingsFile()));
 }
@@ -164,14 +165,14 @@ TEST_F(Settings, AReadOnlySettingsFileKeepsTheWindowOpen)
     ASSERT_EQ(::chmod(QFile::encodeName(home->settingsFile()).constData(), 0444), 0);
     start();
     form->show();
-    dialogs.answerMessage(platform::ui::mrOk);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_EQ(dialogs.asked()[0].message.text, QStringLiteral("%1 に書き込めません.").arg(home->settingsFile()));
     EXPECT_EQ(fixtures::readFile(home->settingsFile()), QByteArray("[Option]\r\nTransWait=300\r\n"));
     // Every further attempt repeats it; once writable, the close goes through.
-    dialogs.answerMessage(platform::ui::mrOk);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
     EXPECT_FALSE(form->close());
     ::chmod(QFile::encodeName(home->settingsFile()).constData(), 0644);
     EXPECT_TRUE(form->close());
@@ -182,7 +183,7 @@ TEST_F(Settings, AMarginThatIsNoNumberEndsTheCloseAfterEverythingElseIsWritten)
     start();
     form->show();
     OKBottomDlg->CSpinEdit1->setText(QString());
-    dialogs.answerMessage(platform::ui::mrOk);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
     EXPECT_FALSE(form->close());
     EXPECT_EQ(dialogs.asked()[0].message.text, QStringLiteral("'' は整数ではありません."));
     const platform::fs::IniFile ini(home->settingsFile());

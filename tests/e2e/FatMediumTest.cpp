@@ -211,7 +211,7 @@ TEST_F(FatMedium, TheCheckDialogShowsTheMediumsOrderAndDeleteAllMakesRoomForANew
     };
     const auto dialogShows = [&](bool deleteAll) {
         QStringList names;
-        QTimer::singleShot(0, Form3, [&] {
+        dialogs.answerDialog(QStringLiteral("Form3"), [&](QDialog&) {
             for (int i = 0; i < Form3->ListBox1->count(); ++i)
                 names << Form3->ListBox1->item(i)->text();
             if (deleteAll)
@@ -238,15 +238,20 @@ TEST_F(FatMedium, TheAutorunFilesGoToTheRootOfTheMedium)
     mount();
     ASSERT_TRUE(QDir().mkpath(mountPoint + QStringLiteral("/MUSIC")));
     form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
-    dialogs.answerMessage(platform::ui::mrCancel);
+    dialogs.answerMessage(platform::ui::ModalResult::Cancel);
     trigger("N14");
     EXPECT_FALSE(QFile::exists(mountPoint + QStringLiteral("/autorun.inf"))) << "キャンセル writes nothing";
-    dialogs.answerMessage(platform::ui::mrOk);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
     trigger("N14");
     const QByteArray inf = fixtures::readFile(mountPoint + QStringLiteral("/autorun.inf"));
     const QByteArray ico = fixtures::readFile(mountPoint + QStringLiteral("/Norva.ico"));
-    // A medium that shows as removable gets no question.
-    form->Label3->setText(QStringLiteral("種類：リムーバブルディスク  空き容量：1 byte"));
+    // A medium that is removable gets no question (a loop-mounted image is not, so it is said to be).
+    const auto live = form->transfer().driveStatusOfFolder;
+    form->transfer().driveStatusOfFolder = [live](const QString& folder) {
+        DriveStatus status = live(folder);
+        status.type = platform::fs::DriveType::Removable;
+        return status;
+    };
     trigger("N14");
     EXPECT_EQ(dialogs.asked().size(), 2u);
     unmount();
@@ -306,7 +311,7 @@ TEST_F(FatMedium, TheMediumGoesAwayInTheMiddleOfARun)
     }
     form->Edit1->setText(mountPoint);
     int copies = 0;
-    form->transferSeams.copy = [&](const QString& source, const QString& target) {
+    form->transfer().seams.copy = [&](const QString& source, const QString& target) {
         if (++copies == 3) // the stick is pulled out: its file system process ends
             run(QStringLiteral("pkill"),
                 {QStringLiteral("-KILL"), QStringLiteral("-f"), QStringLiteral("fusefat.*") + image});
@@ -353,7 +358,7 @@ TEST_F(FatMedium, TheSettingsFileOnAFullMediumStaysWhole)
     filler.close();
     platform::Application::setExeName(mountPoint + QStringLiteral("/norva"));
     form->MP3Folder = QString(3000, QLatin1Char('m')); // more than the medium can take
-    dialogs.answerMessage(platform::ui::mrOk);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
     EXPECT_FALSE(form->close()) << "the close is abandoned";
     EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("%1/norva.ini に書き込めません.").arg(mountPoint));
     EXPECT_EQ(fixtures::readFile(mountPoint + QStringLiteral("/norva.ini")), before);
@@ -379,7 +384,7 @@ TEST_F(FatMedium, RewrittenFilesLeaveNoSlotForTheNextTransfer)
     for (int round = 0; round < 2; ++round) {
         dialogs.answerSaveFile(list);
         trigger("S1");
-        dialogs.answerMessage(platform::ui::mrOk);
+        dialogs.answerMessage(platform::ui::ModalResult::Ok);
         trigger("N14");
     }
     EXPECT_TRUE(fixtures::readFile(list).endsWith("2.mp3\r\n"));
@@ -402,9 +407,9 @@ TEST_F(FatMedium, ADeleteOnAReadOnlyMediumSaysWhy)
     ASSERT_TRUE(run(QStringLiteral("mcopy"), {QStringLiteral("-i"), image, local, QStringLiteral("::/A.MP3")}));
     mount(false);
     form->Edit1->setText(mountPoint);
-    for (int i = 0; i < 2; ++i)
-        dialogs.answerMessage(platform::ui::mrOk);
-    QTimer::singleShot(0, Form3, [&] {
+    dialogs.answerDialog(QStringLiteral("Form3"), [&](QDialog&) {
+        for (int i = 0; i < 2; ++i)
+            dialogs.answerMessage(platform::ui::ModalResult::Ok);
         Form3->ListBox1->setCurrentRow(0);
         Form3->Button3->click();
         Form3->Button2->click();
@@ -412,8 +417,8 @@ TEST_F(FatMedium, ADeleteOnAReadOnlyMediumSaysWhy)
         Form3->Button1->click();
     });
     trigger("MP3D1");
-    ASSERT_EQ(dialogs.asked().size(), 2u);
-    for (const auto& asked : dialogs.asked()) {
+    ASSERT_EQ(dialogs.asked().size(), 3u) << "the dialog and two error boxes";
+    for (const auto& asked : std::vector(dialogs.asked().begin() + 1, dialogs.asked().end())) {
         EXPECT_EQ(asked.message.caption, QStringLiteral("エラー"));
         EXPECT_TRUE(asked.message.text.startsWith(QStringLiteral("A.MP3 を削除できません。\n")))
             << asked.message.text.toStdString();

@@ -36,7 +36,7 @@ protected:
     void withDialog(const std::function<void()>& steps, bool confirm)
     {
         bool ran = false;
-        QTimer::singleShot(0, OptionBox, [&] {
+        dialogs.answerDialog(QStringLiteral("OptionBox"), [&](QDialog&) {
             ran = OptionBox->isVisible();
             steps();
             (confirm ? OptionBox->Button1 : OptionBox->Button2)->click();
@@ -165,12 +165,12 @@ TEST_F(OptionsDialog, TheWaitIsBroughtIntoRangeAndOnlyDigitsCanBeTyped)
 
 TEST_F(OptionsDialog, TheBrowseButtonsFillTheirFieldsOnly)
 {
-    dialogs.answerBrowseFolder(std::nullopt);
-    dialogs.answerBrowseFolder(QStringLiteral("/chosen/music"));
-    dialogs.answerOpenFiles(std::nullopt);
-    dialogs.answerOpenFiles(QStringList{QStringLiteral("/usr/bin/env")});
     withDialog(
         [&] {
+            dialogs.answerBrowseFolder(std::nullopt);
+            dialogs.answerBrowseFolder(QStringLiteral("/chosen/music"));
+            dialogs.answerOpenFiles(std::nullopt);
+            dialogs.answerOpenFiles(QStringList{QStringLiteral("/usr/bin/env")});
             OptionBox->Button3->click();
             EXPECT_EQ(OptionBox->Edit1->text(), QStringLiteral("/music")) << "a cancelled browse changes nothing";
             OptionBox->Button3->click();
@@ -183,12 +183,12 @@ TEST_F(OptionsDialog, TheBrowseButtonsFillTheirFieldsOnly)
         },
         false);
     const auto& asked = dialogs.asked();
-    ASSERT_EQ(asked.size(), 4u);
-    EXPECT_EQ(asked[0].folder.title, QStringLiteral("ミュージックファイルフォルダを選択してください"));
-    EXPECT_TRUE(asked[0].folder.initialFolder.isEmpty()) << "nothing is preselected";
-    EXPECT_EQ(asked[2].file.initialDir, home->path());
-    EXPECT_EQ(asked[2].file.filter.section(QLatin1Char('|'), 0, 0), QStringLiteral("プログラム(*.exe)"));
-    EXPECT_TRUE(asked[2].file.executablesOnly);
+    ASSERT_EQ(asked.size(), 5u) << "the dialog, two browses, two file dialogs";
+    EXPECT_EQ(asked[1].folder.title, QStringLiteral("ミュージックファイルフォルダを選択してください"));
+    EXPECT_TRUE(asked[1].folder.initialFolder.isEmpty()) << "nothing is preselected";
+    EXPECT_EQ(asked[3].file.initialDir, home->path());
+    EXPECT_EQ(asked[3].file.filter.section(QLatin1Char('|'), 0, 0), QStringLiteral("プログラム(*.exe)"));
+    EXPECT_TRUE(asked[3].file.executablesOnly);
     EXPECT_EQ(form->MP3Folder, QStringLiteral("/music"));
 }
 

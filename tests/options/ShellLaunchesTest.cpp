@@ -102,8 +102,8 @@ TEST_F(ShellLaunches, TheAboutBox)
     EXPECT_EQ(AboutBox->ProgramIcon->geometry(), QRect(8, 8, 65, 57));
     EXPECT_TRUE(AboutBox->OKButton->isDefault());
     bool shown = false;
-    QTimer::singleShot(0, AboutBox, [&] {
-        shown = AboutBox->isVisible() && AboutBox->isModal();
+    dialogs.answerDialog(QStringLiteral("AboutBox"), [&](QDialog&) {
+        shown = AboutBox->isVisible();
         AboutBox->OKButton->click();
     });
     trigger("N10");

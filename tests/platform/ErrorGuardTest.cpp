@@ -22,7 +22,7 @@ TEST(ErrorGuard, AppendsAFullStopByTheOriginalRule)
 TEST(ErrorGuard, EndsTheHandlerAndShowsTheStandardErrorBox)
 {
     ScriptedDialogHost dialogs;
-    dialogs.answerMessage(mrOk);
+    dialogs.answerMessage(ModalResult::Ok);
     // What the handler did before the error stays done, and the guard returns normally.
     int done = 0;
     guarded([&] {
@@ -41,8 +41,8 @@ TEST(ErrorGuard, EndsTheHandlerAndShowsTheStandardErrorBox)
 TEST(ErrorGuard, OtherErrorsAreCaughtToo)
 {
     ScriptedDialogHost dialogs;
-    dialogs.answerMessage(mrOk);
-    dialogs.answerMessage(mrOk);
+    dialogs.answerMessage(ModalResult::Ok);
+    dialogs.answerMessage(ModalResult::Ok);
     guarded([] { throw std::runtime_error("boom"); });
     guarded([] { throw 42; });
     ASSERT_EQ(dialogs.asked().size(), 2u);
@@ -53,10 +53,10 @@ TEST(ErrorGuard, OtherErrorsAreCaughtToo)
 TEST(MessageDlg, CaptionsFollowTheType)
 {
     ScriptedDialogHost dialogs;
-    dialogs.answerMessage(mrCancel);
-    dialogs.answerMessage(mrOk);
-    EXPECT_EQ(MessageDlg(QStringLiteral("q"), MsgDlgType::Confirmation, mbOK | mbCancel), mrCancel);
-    EXPECT_EQ(MessageDlg(QStringLiteral("e"), MsgDlgType::Error, mbOK), mrOk);
+    dialogs.answerMessage(ModalResult::Cancel);
+    dialogs.answerMessage(ModalResult::Ok);
+    EXPECT_EQ(MessageDlg(QStringLiteral("q"), MsgDlgType::Confirmation, mbOK | mbCancel), ModalResult::Cancel);
+    EXPECT_EQ(MessageDlg(QStringLiteral("e"), MsgDlgType::Error, mbOK), ModalResult::Ok);
     EXPECT_EQ(dialogs.asked()[0].message.caption, QStringLiteral("確認"));
     EXPECT_EQ(dialogs.asked()[0].message.buttons, mbOK | mbCancel);
     EXPECT_EQ(dialogs.asked()[1].message.caption, QStringLiteral("エラー"));

@@ -65,7 +65,7 @@ TEST(QtDialogHost, AMessageShowsItsTextAsItIs)
         shownFormat = box->textFormat() == Qt::PlainText ? QStringLiteral("plain") : QStringLiteral("other");
         box->findChild<QDialogButtonBox*>()->buttons().constFirst()->click();
     });
-    EXPECT_EQ(host.message(request), platform::ui::mrOk);
+    EXPECT_EQ(host.message(request), platform::ui::ModalResult::Ok);
     EXPECT_EQ(shownFormat, QStringLiteral("plain"));
 }
 

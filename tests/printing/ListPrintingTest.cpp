@@ -46,11 +46,14 @@ protected:
         const fixtures::Tag tag{title, artist, "Album", "2004", "", track, 13};
         form->AddFile(fixtures::writeMp3(music.path(), QString::fromUtf8(file), 500, &tag));
     }
-    // Prints through the command, confirming the print settings dialog with 印刷開始 or not.
-    void print(bool confirm = true)
+    // Prints through the command, confirming the print settings dialog with 印刷開始 or not; the
+    // error boxes that follow are answered with OK.
+    void print(bool confirm = true, int errorBoxes = 0)
     {
-        QTimer::singleShot(0, OKBottomDlg,
-                           [confirm] { (confirm ? OKBottomDlg->OKBtn : OKBottomDlg->CancelBtn)->click(); });
+        dialogs.answerDialog(QStringLiteral("OKBottomDlg"),
+                             [confirm](QDialog&) { (confirm ? OKBottomDlg->OKBtn : OKBottomDlg->CancelBtn)->click(); });
+        for (int i = 0; i < errorBoxes; ++i)
+            dialogs.answerMessage(platform::ui::ModalResult::Ok);
         trigger("ToolButton16");
     }
     // The top of the first word on the first page that starts with text, in points.
@@ -137,8 +140,7 @@ TEST_F(ListPrinting, NothingIsPrintedForAnEmptyListACancelOrAMarginThatIsNoNumbe
     print(false);
     EXPECT_FALSE(QFile::exists(pdf));
     OKBottomDlg->CSpinEdit1->setText(QStringLiteral("x"));
-    dialogs.answerMessage(platform::ui::mrOk);
-    print();
+    print(true, 1);
     EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("'x' は整数ではありません."));
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_EQ(OKBottomDlg->CSpinEdit1->text(), QStringLiteral("x")) << "the dialog keeps its values";
@@ -158,15 +160,14 @@ TEST_F(ListPrinting, AFailedPrintDoesNotBreakTheNextOne)
     };
     for (const auto& c : failures) {
         platform::ui::printer().setOutputFileName(c.outputFile);
-        dialogs.answerMessage(platform::ui::mrOk);
-        print();
+        print(true, 1);
         EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("使用できるプリンタがありません.")) << c.why;
 
-        dialogs.answerPrinterSetup(true, [this](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-        });
-        QTimer::singleShot(0, OKBottomDlg, [] {
+        dialogs.answerDialog(QStringLiteral("OKBottomDlg"), [this](QDialog&) {
+            dialogs.answerPrinterSetup(true, [this](QPrinter& printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+            });
             OKBottomDlg->Button3->click();
             OKBottomDlg->OKBtn->click();
         });

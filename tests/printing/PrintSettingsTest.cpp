@@ -70,7 +70,7 @@ TEST_F(PrintSettings, AChosenFontChangesNameSizeAndColourOnly)
 TEST_F(PrintSettings, ASizeThatIsNoNumberStopsBeforeTheFontDialog)
 {
     dlg->Edit2->setText(QStringLiteral("big"));
-    dialogs.answerMessage(platform::ui::mrOk);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
     dlg->Button1->click();
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_EQ(dialogs.asked()[0].message.text, QStringLiteral("'big' は整数ではありません."));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+
 using namespace platform::ui;
 
 ScriptedDialogHost::ScriptedDialogHost()
@@ -14,41 +16,49 @@ ScriptedDialogHost::~ScriptedDialogHost()
     setDialogHost(nullptr);
 }
 
-void ScriptedDialogHost::answerMessage(int modalResult)
+void ScriptedDialogHost::answerMessage(ModalResult modalResult)
 {
-    m_queue.push_back({QStringLiteral("message"), modalResult, {}, {}, {}, false, {}});
+    m_queue.push_back({.kind = QStringLiteral("message"), .modalResult = modalResult});
+}
+
+void ScriptedDialogHost::answerDialog(const QString& name, std::function<void(QDialog&)> steps)
+{
+    m_queue.push_back({.kind = QStringLiteral("dialog"), .text = name, .dialogSteps = std::move(steps)});
 }
 
 void ScriptedDialogHost::answerOpenFiles(std::optional<QStringList> files)
 {
-    m_queue.push_back({QStringLiteral("openFiles"), 0, std::move(files), {}, {}, false, {}});
+    m_queue.push_back({.kind = QStringLiteral("openFiles"), .files = std::move(files)});
 }
 
 void ScriptedDialogHost::answerSaveFile(std::optional<QString> file)
 {
-    m_queue.push_back({QStringLiteral("saveFile"), 0, {}, std::move(file), {}, false, {}});
+    m_queue.push_back({.kind = QStringLiteral("saveFile"), .text = std::move(file)});
 }
 
 void ScriptedDialogHost::answerBrowseFolder(std::optional<QString> folder)
 {
-    m_queue.push_back({QStringLiteral("browseFolder"), 0, {}, std::move(folder), {}, false, {}});
+    m_queue.push_back({.kind = QStringLiteral("browseFolder"), .text = std::move(folder)});
 }
 
 void ScriptedDialogHost::answerFont(std::optional<FontChoice> choice)
 {
-    m_queue.push_back({QStringLiteral("chooseFont"), 0, {}, {}, std::move(choice), false, {}});
+    m_queue.push_back({.kind = QStringLiteral("chooseFont"), .font = std::move(choice)});
 }
 
 void ScriptedDialogHost::answerPrinterSetup(bool accepted, std::function<void(QPrinter&)> change)
 {
-    m_queue.push_back({QStringLiteral("printerSetup"), 0, {}, {}, {}, accepted, std::move(change)});
+    m_queue.push_back(
+        {.kind = QStringLiteral("printerSetup"), .accepted = accepted, .printerChange = std::move(change)});
 }
 
 std::optional<ScriptedDialogHost::Scripted> ScriptedDialogHost::next(const Asked& asked)
 {
     m_asked.push_back(asked);
-    if (m_queue.empty() || m_queue.front().kind != asked.kind) {
-        ADD_FAILURE() << "unexpected dialog: " << asked.kind.toStdString() << " " << asked.message.text.toStdString();
+    if (m_queue.empty() || m_queue.front().kind != asked.kind
+        || (asked.kind == QLatin1String("dialog") && m_queue.front().text != asked.dialog)) {
+        ADD_FAILURE() << "unexpected dialog: " << asked.kind.toStdString() << " " << asked.message.text.toStdString()
+                      << asked.dialog.toStdString();
         return std::nullopt;
     }
     Scripted s = m_queue.front();
@@ -56,10 +66,23 @@ std::optional<ScriptedDialogHost::Scripted> ScriptedDialogHost::next(const Asked
     return s;
 }
 
-int ScriptedDialogHost::message(const MessageRequest& request)
+ModalResult ScriptedDialogHost::message(const MessageRequest& request)
 {
     const auto s = next({.kind = QStringLiteral("message"), .message = request});
-    return s ? s->modalResult : ((request.buttons & mbCancel) ? mrCancel : mrOk);
+    return s ? s->modalResult : ((request.buttons & mbCancel) ? ModalResult::Cancel : ModalResult::Ok);
+}
+
+ModalResult ScriptedDialogHost::exec(QDialog& dialog)
+{
+    const auto s = next({.kind = QStringLiteral("dialog"), .dialog = dialog.objectName()});
+    dialog.setResult(QDialog::Rejected);
+    if (s) {
+        dialog.show();
+        s->dialogSteps(dialog);
+    }
+    if (dialog.isVisible())
+        dialog.reject();
+    return dialog.result() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
 }
 
 std::optional<QStringList> ScriptedDialogHost::openFiles(const FileDialogRequest& request)

@@ -18,16 +18,22 @@ public:
     ~ScriptedDialogHost() override;
 
     struct Asked {
-        QString kind; // "message", "openFiles", "saveFile", "browseFolder", "chooseFont", "printerSetup"
+        // "message", "openFiles", "saveFile", "browseFolder", "chooseFont", "printerSetup", "dialog"
+        QString kind;
         platform::ui::MessageRequest message = {};
         platform::ui::FileDialogRequest file = {};
         platform::ui::FolderRequest folder = {};
         platform::ui::FontChoice font = {};
+        QString dialog = {}; // the object name of one of the program's own windows
     };
 
     using Answer = std::function<bool(const Asked&, void* result)>;
 
-    void answerMessage(int modalResult);
+    void answerMessage(platform::ui::ModalResult modalResult);
+    // One of the program's own windows, named by its object name, is shown (not modally) while
+    // steps run against it; steps end it the way a user would (a button, Esc, the close box).
+    // A window left open is closed as by the close box.
+    void answerDialog(const QString& name, std::function<void(QDialog&)> steps);
     void answerOpenFiles(std::optional<QStringList> files);
     void answerSaveFile(std::optional<QString> file);
     void answerBrowseFolder(std::optional<QString> folder);
@@ -39,7 +45,8 @@ public:
     const std::vector<Asked>& asked() const { return m_asked; }
     bool allAnswered() const { return m_queue.empty(); }
 
-    int message(const platform::ui::MessageRequest& request) override;
+    platform::ui::ModalResult message(const platform::ui::MessageRequest& request) override;
+    platform::ui::ModalResult exec(QDialog& dialog) override;
     std::optional<QStringList> openFiles(const platform::ui::FileDialogRequest& request) override;
     std::optional<QString> saveFile(const platform::ui::FileDialogRequest& request) override;
     std::optional<QString> browseFolder(const platform::ui::FolderRequest& request) override;
@@ -49,12 +56,13 @@ public:
 private:
     struct Scripted {
         QString kind;
-        int modalResult = 0;
-        std::optional<QStringList> files;
-        std::optional<QString> text;
-        std::optional<platform::ui::FontChoice> font;
+        platform::ui::ModalResult modalResult = platform::ui::ModalResult::None;
+        std::optional<QStringList> files = {};
+        std::optional<QString> text = {};
+        std::optional<platform::ui::FontChoice> font = {};
         bool accepted = false;
-        std::function<void(QPrinter&)> printerChange;
+        std::function<void(QPrinter&)> printerChange = {};
+        std::function<void(QDialog&)> dialogSteps = {};
     };
     // The next scripted answer, which must be of this kind; nullopt (and a test failure) if not.
     std::optional<Scripted> next(const Asked& asked);

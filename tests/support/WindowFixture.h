@@ -9,9 +9,13 @@
 #include <QAction>
 
 #include "app/Startup.h"
+#include "options/OptionsController.h"
+#include "printing/PrintingController.h"
 #include "support/Fixtures.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogHost.h"
+#include "tracklist/TrackListController.h"
+#include "transfer/TransferController.h"
 
 // The program's windows as start-up creates them, with the program file in a temporary folder,
 // scripted dialogs and a recording shell. Settings written beforehand go to home->settingsFile().

@@ -37,7 +37,7 @@ protected:
     {
         dialogs.answerOpenFiles(QStringList{file});
         for (int i = 0; i < errorBoxes; ++i)
-            dialogs.answerMessage(platform::ui::mrOk);
+            dialogs.answerMessage(platform::ui::ModalResult::Ok);
         trigger("ToolButton2");
     }
 };
@@ -150,7 +150,7 @@ TEST_F(ListFiles, AFailedSaveKeepsTheOldFileAndTheOldName)
     form->AddFile(song(QStringLiteral("a.mp3")));
     for (const QString& target : {old, music.path() + QStringLiteral("/no/such/folder/x.mpl")}) {
         dialogs.answerSaveFile(target);
-        dialogs.answerMessage(platform::ui::mrOk);
+        dialogs.answerMessage(platform::ui::ModalResult::Ok);
         trigger("S1");
         EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("ファイル %1 を作成できません.").arg(target));
         EXPECT_EQ(dialogs.asked().back().message.caption, QStringLiteral("ノルヴァ"));

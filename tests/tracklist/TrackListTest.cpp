@@ -115,7 +115,7 @@ TEST_F(TrackList, AnOpenErrorMidwayKeepsTheHalfRowAndAddsNothingAfterIt)
 {
     const QString missing = music.path() + QStringLiteral("/gone.mp3");
     dialogs.answerOpenFiles(QStringList{mp3(QStringLiteral("1.mp3")), missing, mp3(QStringLiteral("3.mp3"))});
-    dialogs.answerMessage(platform::ui::mrOk);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
     trigger("MP31");
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("1.mp3"), QStringLiteral("gone.mp3")}));
     EXPECT_EQ(form->Rows->row(1).subItems, (QStringList{QStringLiteral("0"), missing}));
@@ -150,19 +150,19 @@ TEST_F(TrackList, DeletingSelectsTheRowThatTookThePlace)
 {
     for (const char* n : {"a.mp3", "b.mp3", "c.mp3"})
         form->AddFile(mp3(QString::fromLatin1(n)));
-    form->selectRow(2);
+    form->trackList().selectRow(2);
     trigger("D1");
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3")}));
-    EXPECT_EQ(form->selectedRow(), 1);
+    EXPECT_EQ(form->trackList().selectedRow(), 1);
     form->AddFile(mp3(QStringLiteral("c.mp3")));
-    form->selectRow(1);
+    form->trackList().selectRow(1);
     trigger("D1");
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("c.mp3")}));
-    EXPECT_EQ(form->selectedRow(), 1);
+    EXPECT_EQ(form->trackList().selectedRow(), 1);
     trigger("D1");
     trigger("D1");
     EXPECT_EQ(form->Rows->count(), 0);
-    EXPECT_EQ(form->selectedRow(), -1);
+    EXPECT_EQ(form->trackList().selectedRow(), -1);
     EXPECT_EQ(form->Label1->text(), QStringLiteral("MP3ファイル数：0　サイズ合計：0 byte"));
     EXPECT_EQ(form->Label4->text(), QStringLiteral("Good!"));
     trigger("D1"); // nothing selected: nothing happens
@@ -176,20 +176,20 @@ TEST_F(TrackList, MovingStopsAtTheEndsAndKeepsTheMovedRowSelected)
     trigger("U1"); // nothing selected
     trigger("L1");
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3"), QStringLiteral("c.mp3")}));
-    form->selectRow(0);
+    form->trackList().selectRow(0);
     trigger("U1");
     EXPECT_EQ(captions()[0], QStringLiteral("a.mp3"));
-    form->selectRow(2);
+    form->trackList().selectRow(2);
     trigger("L1");
     EXPECT_EQ(captions()[2], QStringLiteral("c.mp3"));
-    form->selectRow(1);
+    form->trackList().selectRow(1);
     trigger("L1");
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("c.mp3"), QStringLiteral("b.mp3")}));
-    EXPECT_EQ(form->selectedRow(), 2);
+    EXPECT_EQ(form->trackList().selectedRow(), 2);
     trigger("U1");
     trigger("U1");
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("b.mp3"), QStringLiteral("a.mp3"), QStringLiteral("c.mp3")}));
-    EXPECT_EQ(form->selectedRow(), 0);
+    EXPECT_EQ(form->trackList().selectedRow(), 0);
     EXPECT_EQ(form->Rows->row(0).subItems.size(), 7) << "the whole row moves";
     EXPECT_EQ(form->Label1->text(), totals);
 }
@@ -201,19 +201,19 @@ TEST_F(TrackList, KeysOfTheListView)
     form->show();
     form->ListView1->setFocus();
     form->ListView1->setCurrentIndex(form->Rows->index(1, 0));
-    ASSERT_EQ(form->selectedRow(), 1);
+    ASSERT_EQ(form->trackList().selectedRow(), 1);
 
     key(Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("c.mp3"), QStringLiteral("b.mp3"),
                                        QStringLiteral("d.mp3")}));
-    EXPECT_EQ(form->selectedRow(), 2);
+    EXPECT_EQ(form->trackList().selectedRow(), 2);
     key(Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier);
     EXPECT_EQ(captions()[1], QStringLiteral("b.mp3"));
-    EXPECT_EQ(form->selectedRow(), 1);
+    EXPECT_EQ(form->trackList().selectedRow(), 1);
     key(Qt::Key_Down); // no Alt: the selection moves, the rows do not
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3"), QStringLiteral("c.mp3"),
                                        QStringLiteral("d.mp3")}));
-    EXPECT_EQ(form->selectedRow(), 2);
+    EXPECT_EQ(form->trackList().selectedRow(), 2);
 
     key(Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(shell.calls.size(), 1u);
@@ -233,7 +233,7 @@ TEST_F(TrackList, PlayingUsesTheFullPathNotTheEditedCaption)
     form->AddFile(path);
     trigger("M1");
     EXPECT_TRUE(shell.calls.empty()) << "nothing selected";
-    form->selectRow(0);
+    form->trackList().selectRow(0);
     EXPECT_TRUE(form->Rows->setData(form->Rows->index(0, 0), QStringLiteral("renamed.mp3"), Qt::EditRole));
     trigger("ToolButton12");
     ASSERT_EQ(shell.calls.size(), 1u);
@@ -276,7 +276,7 @@ TEST_F(TrackList, AnUnreadableMp3EndsTheDropAndLaterDropsWork)
     // A folder named like an MP3 cannot be opened as one.
     QDir(music.path()).mkdir(QStringLiteral("folder.mp3"));
     const QString bad = music.path() + QStringLiteral("/folder.mp3");
-    dialogs.answerMessage(platform::ui::mrOk);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
     drop({mp3(QStringLiteral("1.mp3")), bad, mp3(QStringLiteral("3.mp3"))});
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("1.mp3"), QStringLiteral("folder.mp3")}));
     ASSERT_EQ(dialogs.asked().size(), 1u);
@@ -295,7 +295,7 @@ TEST_F(TrackList, TheVerdictComparesWholeKibWithTheFreeSpace)
     EXPECT_EQ(form->Label4->text(), QStringLiteral("Good!"));
     EXPECT_EQ(form->Label4->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     trigger("D1");
-    form->selectRow(0);
+    form->trackList().selectRow(0);
     trigger("D1");
     form->AddFile(fixtures::writeFile(music.path(), QStringLiteral("b.mp3"), QByteArray(1024, 'x')));
     EXPECT_EQ(form->ProgressBar1->position(), 1);
@@ -337,7 +337,7 @@ TEST_F(TrackList, KeysTypedInTheCaptionEditorStayThere)
     form->AddFile(mp3(QStringLiteral("a.mp3")));
     form->AddFile(mp3(QStringLiteral("b.mp3")));
     form->show();
-    form->selectRow(0);
+    form->trackList().selectRow(0);
     form->ListView1->edit(form->Rows->index(0, 0));
     auto* editor = form->ListView1->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);

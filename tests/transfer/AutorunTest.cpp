@@ -67,14 +67,14 @@ protected:
 
 TEST_F(AutorunCommand, AnEmptyDestinationAsksAndThenWritesNothing)
 {
-    dialogs.answerMessage(platform::ui::mrCancel);
+    dialogs.answerMessage(platform::ui::ModalResult::Cancel);
     trigger("N14");
     EXPECT_EQ(dialogs.asked().back().message.text,
               QStringLiteral("リムーバブルメディアではありませんが、設定しても良いですか？"));
     EXPECT_EQ(dialogs.asked().back().message.caption, QStringLiteral("確認"));
     EXPECT_EQ(dialogs.asked().back().message.buttons, platform::ui::mbOK | platform::ui::mbCancel);
-    dialogs.answerMessage(platform::ui::mrOk);
-    dialogs.answerMessage(platform::ui::mrOk);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
     trigger("N14");
     EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("ファイル /autorun.inf を作成できません."));
     EXPECT_EQ(dialogs.asked().size(), 3u) << "nothing after the first failure";
@@ -90,8 +90,8 @@ TEST_F(AutorunCommand, AMissingDestinationWritesNothingAnywhere)
         const QString holder = platform::fs::mountOf(platform::fs::resolvedPath(missing), mounts)->mountPoint;
         const bool wasThere = QFile::exists(holder + QStringLiteral("/autorun.inf"));
         form->Edit1->setText(missing);
-        dialogs.answerMessage(platform::ui::mrOk);
-        dialogs.answerMessage(platform::ui::mrOk);
+        dialogs.answerMessage(platform::ui::ModalResult::Ok);
+        dialogs.answerMessage(platform::ui::ModalResult::Ok);
         trigger("N14");
         EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("ファイル %1 を作成できません.").arg(missing));
         EXPECT_EQ(QFile::exists(holder + QStringLiteral("/autorun.inf")), wasThere) << holder.toStdString();

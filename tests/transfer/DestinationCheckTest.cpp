@@ -31,7 +31,7 @@ protected:
     void whileOpen(const std::function<void()>& steps)
     {
         bool ran = false;
-        QTimer::singleShot(0, Form3, [&] {
+        dialogs.answerDialog(QStringLiteral("Form3"), [&](QDialog&) {
             ran = Form3->isVisible();
             steps();
             Form3->Button1->click();
@@ -72,7 +72,7 @@ TEST_F(DestinationCheck, AMissingDestinationIsRefused)
 {
     for (const QString& text : {QString(), at(QStringLiteral("missing")), QStringLiteral("relative")}) {
         form->Edit1->setText(text);
-        dialogs.answerMessage(platform::ui::mrOk);
+        dialogs.answerMessage(platform::ui::ModalResult::Ok);
         trigger("MP3D1");
         EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("転送先が設定されていません。"));
         EXPECT_EQ(dialogs.asked().back().message.caption, QStringLiteral("エラー"));

@@ -44,7 +44,7 @@ protected:
         form->TransWait = 0;
         form->isAutoTool = false;
         // Record every wait instead of waiting; the GUI thread is where it runs.
-        form->transferSeams.wait = [this](int ms) {
+        form->transfer().seams.wait = [this](int ms) {
             waits.push_back(ms);
             progressTexts << Form2->Label1->text();
             positions.push_back(Form2->ProgressBar1->position());
@@ -111,13 +111,13 @@ TEST_F(Transfer, TwelveRowsAreCopiedInOrderUnderTheProgressDialog)
 
 TEST_F(Transfer, AnEmptyListOrAMissingDestinationIsRefused)
 {
-    dialogs.answerMessage(platform::ui::mrOk);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
     trigger("T2");
     addSong(QStringLiteral("a.mp3"), "x");
     for (const QString& dest :
          {QString(), destination.path() + QStringLiteral("/missing"), form->Rows->subItem(0, 1)}) {
         form->Edit1->setText(dest);
-        dialogs.answerMessage(platform::ui::mrOk);
+        dialogs.answerMessage(platform::ui::ModalResult::Ok);
         trigger("T2");
     }
     ASSERT_EQ(dialogs.asked().size(), 4u);
@@ -174,7 +174,7 @@ TEST_F(Transfer, StopDuringTheFifthOfTenFiles)
     form->isSaveLastTransDrive = true;
     std::atomic<int> copies{0};
     bool heldDuringCopy = false;
-    form->transferSeams.copy = [&](const QString& source, const QString& targetPath) {
+    form->transfer().seams.copy = [&](const QString& source, const QString& targetPath) {
         if (++copies == 5) {
             // The user clicks the stop button while the fifth file is being copied: the click
             // arrives from the window system, and the GUI thread holds it back until the run
@@ -205,7 +205,7 @@ TEST_F(Transfer, StopDuringTheFifthOfTenFiles)
 
 TEST_F(Transfer, TheRealWaitHoldsTheLoopForAtLeastTheSetTime)
 {
-    form->transferSeams = defaultTransferSeams();
+    form->transfer().seams = liveTransferSeams();
     for (const char* n : {"a.mp3", "b.mp3", "c.mp3"})
         addSong(QString::fromLatin1(n), "x");
     form->TransWait = 40;
@@ -258,7 +258,7 @@ TEST_F(Transfer, ClosingTheMainWindowDuringARunAsksItToStop)
     for (const char* n : {"a.mp3", "b.mp3", "c.mp3"})
         addSong(QString::fromLatin1(n), "x");
     bool closed = true;
-    form->transferSeams.wait = [&](int) {
+    form->transfer().seams.wait = [&](int) {
         if (closed)
             closed = form->close();
     };
@@ -275,7 +275,7 @@ TEST_F(Transfer, TheDestinationFolderRemovedDuringARun)
     for (const char* n : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"})
         addSong(QString::fromLatin1(n), "x");
     int wait = 0;
-    form->transferSeams.wait = [&](int) {
+    form->transfer().seams.wait = [&](int) {
         if (++wait == 1)
             QDir(destination.path()).removeRecursively();
     };

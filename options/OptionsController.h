@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class TAboutBox;
+class TOptionBox;
+struct Options;
+
+// The nine settings through the options dialog, the tool menu item that follows them, and the
+// hand-offs to the desktop: the tool, the folders, the manual; and the About box. The settings
+// are the main window's; the controller changes them only when the user confirms the dialog.
+class OptionsController : public QObject {
+public:
+    OptionsController(Options& options, QAction& toolItem, QObject* parent);
+    // The dialogs, created after the main window.
+    void attach(TOptionBox& optionBox, TAboutBox& aboutBox);
+
+    // The destination folder as the field holds it now.
+    std::function<QString()> destinationFolder;
+
+    void O2Click();
+    // The tool item's caption and state follow ToolName and ToolPath.
+    void applyToolMenuRule();
+    void Tool1Click();
+    void E1Click();
+    void O1Click();
+    void N31Click();
+    void H2Click();
+    void N10Click();
+
+private:
+    Options& m_options;
+    QAction& m_toolItem;
+    TOptionBox* m_optionBox = nullptr;
+    TAboutBox* m_aboutBox = nullptr;
+};
