@@ -1,7 +1,6 @@
 #include "options/UOption.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,25 +15,6 @@
 
 TOptionBox* OptionBox = nullptr;
 
-namespace {
-
-template <class Widget>
-Widget* place(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromUtf8(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-void placeBevel(QWidget* parent, const char* name, int top)
-{
-    auto* bevel = place<QFrame>(parent, name, QRect(16, top, 521, 10));
-    bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-}
-
-} // namespace
-
 TOptionBox::TOptionBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("OptionBox"));
@@ -44,37 +24,38 @@ TOptionBox::TOptionBox(QWidget* parent) : QDialog(parent)
     setFixedSize(549, 312);
 
     platform::ui::placeLabel(this, QStringLiteral("Label1"), QStringLiteral("ミュージックファイルフォルダ"), 16, 16);
-    Edit1 = place<QLineEdit>(this, "Edit1", QRect(16, 32, 465, 20));
-    Button3 = place<QPushButton>(this, "Button3", QRect(488, 32, 49, 20));
+    Edit1 = platform::ui::place<QLineEdit>(this, QStringLiteral("Edit1"), QRect(16, 32, 465, 20));
+    Button3 = platform::ui::place<QPushButton>(this, QStringLiteral("Button3"), QRect(488, 32, 49, 20));
     Button3->setText(QStringLiteral("参照"));
-    CheckBox1 = place<QCheckBox>(this, "CheckBox1", QRect(40, 56, 473, 17));
+    CheckBox1 = platform::ui::place<QCheckBox>(this, QStringLiteral("CheckBox1"), QRect(40, 56, 473, 17));
     CheckBox1->setText(QStringLiteral("ファイルを追加するときのダイアログは、常にここを開くようにする"));
     platform::ui::placeLabel(this, QStringLiteral("Label2"), QStringLiteral("転送先（初期値）"), 16, 96);
-    Edit2 = place<QLineEdit>(this, "Edit2", QRect(16, 112, 281, 20));
+    Edit2 = platform::ui::place<QLineEdit>(this, QStringLiteral("Edit2"), QRect(16, 112, 281, 20));
     platform::ui::placeLabel(this, QStringLiteral("Label3"), QStringLiteral("ファイル転送時のウェイト"), 352, 96);
-    CSpinEdit1 = place<platform::ui::SpinEdit>(this, "CSpinEdit1", QRect(352, 112, 81, 21));
+    CSpinEdit1 =
+        platform::ui::place<platform::ui::SpinEdit>(this, QStringLiteral("CSpinEdit1"), QRect(352, 112, 81, 21));
     CSpinEdit1->setMinValue(0);
     CSpinEdit1->setMaxValue(10000);
     CSpinEdit1->onKeyPress = [this](QChar& key) { CSpinEdit1KeyPress(key); };
     platform::ui::placeLabel(this, QStringLiteral("Label4"), QStringLiteral("ミリ秒"), 440, 120);
-    CheckBox2 = place<QCheckBox>(this, "CheckBox2", QRect(40, 136, 361, 17));
+    CheckBox2 = platform::ui::place<QCheckBox>(this, QStringLiteral("CheckBox2"), QRect(40, 136, 361, 17));
     CheckBox2->setText(QStringLiteral("最後に転送した場所を初期値として記憶する"));
-    placeBevel(this, "Bevel1", 160);
+    platform::ui::placeBevel(this, QStringLiteral("Bevel1"), QRect(16, 160, 521, 10));
     platform::ui::placeLabel(this, QStringLiteral("Label5"), QStringLiteral("ツール名称"), 16, 184);
-    Edit3 = place<QLineEdit>(this, "Edit3", QRect(16, 200, 121, 20));
+    Edit3 = platform::ui::place<QLineEdit>(this, QStringLiteral("Edit3"), QRect(16, 200, 121, 20));
     platform::ui::placeLabel(this, QStringLiteral("Label6"), QStringLiteral("実行ファイル（フルパス）"), 144, 184);
-    Edit4 = place<QLineEdit>(this, "Edit4", QRect(144, 200, 337, 20));
-    Button4 = place<QPushButton>(this, "Button4", QRect(488, 200, 49, 20));
+    Edit4 = platform::ui::place<QLineEdit>(this, QStringLiteral("Edit4"), QRect(144, 200, 337, 20));
+    Button4 = platform::ui::place<QPushButton>(this, QStringLiteral("Button4"), QRect(488, 200, 49, 20));
     Button4->setText(QStringLiteral("参照"));
     platform::ui::placeLabel(this, QStringLiteral("Label7"), QStringLiteral("オプション"), 184, 227);
-    Edit5 = place<QLineEdit>(this, "Edit5", QRect(240, 224, 241, 20));
-    CheckBox3 = place<QCheckBox>(this, "CheckBox3", QRect(40, 248, 457, 17));
+    Edit5 = platform::ui::place<QLineEdit>(this, QStringLiteral("Edit5"), QRect(240, 224, 241, 20));
+    CheckBox3 = platform::ui::place<QCheckBox>(this, QStringLiteral("CheckBox3"), QRect(40, 248, 457, 17));
     CheckBox3->setText(QStringLiteral("ミュージックファイル転送終了後に自動実行する"));
-    placeBevel(this, "Bevel2", 264);
-    Button1 = place<QPushButton>(this, "Button1", QRect(304, 280, 107, 25));
+    platform::ui::placeBevel(this, QStringLiteral("Bevel2"), QRect(16, 264, 521, 10));
+    Button1 = platform::ui::place<QPushButton>(this, QStringLiteral("Button1"), QRect(304, 280, 107, 25));
     Button1->setText(QStringLiteral("設定する"));
     Button1->setDefault(true);
-    Button2 = place<QPushButton>(this, "Button2", QRect(424, 280, 105, 25));
+    Button2 = platform::ui::place<QPushButton>(this, QStringLiteral("Button2"), QRect(424, 280, 105, 25));
     Button2->setText(QStringLiteral("キャンセル"));
 
     QWidget* order[] = {Button1,   Button2, CheckBox1, Edit1,     Edit2, CSpinEdit1, Button3,

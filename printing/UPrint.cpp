@@ -62,14 +62,10 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent)
     Button3 = platform::ui::placeButton(this, QStringLiteral("Button3"), QStringLiteral("プリンタ設定"),
                                         QRect(8, 168, 75, 25));
     platform::ui::placeLabel(this, QStringLiteral("Label7"), QStringLiteral("先頭位置補正値"), 144, 176);
-    CSpinEdit1 = new platform::ui::SpinEdit(this);
-    CSpinEdit1->setObjectName(QStringLiteral("CSpinEdit1"));
-    CSpinEdit1->setGeometry(232, 172, 57, 21);
+    CSpinEdit1 =
+        platform::ui::place<platform::ui::SpinEdit>(this, QStringLiteral("CSpinEdit1"), QRect(232, 172, 57, 21));
     setSettings(PrintSettings());
-    auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("Bevel1"));
-    bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    bevel->setGeometry(8, 196, 297, 9);
+    platform::ui::placeBevel(this, QStringLiteral("Bevel1"), QRect(8, 196, 297, 9));
     OKBtn =
         platform::ui::placeButton(this, QStringLiteral("OKBtn"), QStringLiteral("印刷開始"), QRect(104, 212, 97, 25));
     OKBtn->setDefault(true);
@@ -102,14 +98,11 @@ QGroupBox* TOKBottomDlg::buildGroup(const char* name, const QString& caption, in
     platform::ui::placeLabel(group, QStringLiteral("Label%1").arg(firstLabel), QStringLiteral("フォント名"), 16, 24);
     platform::ui::placeLabel(group, QStringLiteral("Label%1").arg(firstLabel + 1), QStringLiteral("色"), 144, 24);
     platform::ui::placeLabel(group, QStringLiteral("Label%1").arg(firstLabel + 2), QStringLiteral("サイズ"), 184, 24);
-    nameEdit = new QLineEdit(group);
+    nameEdit = platform::ui::place<QLineEdit>(group, QString(), QRect(8, 40, 121, 20));
     nameEdit->setReadOnly(true);
-    nameEdit->setGeometry(8, 40, 121, 20);
-    swatch = new ColorSwatch(group);
-    swatch->setGeometry(136, 40, 41, 17);
-    sizeEdit = new QLineEdit(group);
+    swatch = platform::ui::place<ColorSwatch>(group, QString(), QRect(136, 40, 41, 17));
+    sizeEdit = platform::ui::place<QLineEdit>(group, QString(), QRect(184, 40, 33, 20));
     sizeEdit->setReadOnly(true);
-    sizeEdit->setGeometry(184, 40, 33, 20);
     change = platform::ui::placeButton(group, QString(), QStringLiteral("変更"), QRect(232, 32, 57, 33));
     return group;
 }

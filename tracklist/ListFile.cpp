@@ -4,6 +4,7 @@
 
 #include "platform/fs/PathParts.h"
 #include "platform/text/Codec.h"
+#include "platform/text/Lines.h"
 #include "tracklist/TrackRows.h"
 
 QByteArray listFileBody(const TrackRows& rows)
@@ -19,17 +20,8 @@ QStringList listFileLines(const QByteArray& bytes)
     const qsizetype nul = bytes.indexOf('\0');
     const QString text = platform::text::decode(nul < 0 ? bytes : bytes.left(nul));
     QStringList lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
-            ++end;
-        lines << text.mid(start, end - start);
-        const bool crlf = end + 1 < text.size() && text[end] == QLatin1Char('\r') && text[end + 1] == QLatin1Char('\n');
-        if (end < text.size())
-            end += crlf ? 2 : 1;
-        start = end;
-    }
+    platform::text::forEachLine(
+        text, [&](qsizetype start, qsizetype end, qsizetype) { lines << text.mid(start, end - start); });
     return lines;
 }
 

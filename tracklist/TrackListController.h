@@ -76,7 +76,7 @@ private:
     Widgets m_widgets;
     const Options& m_options;
     QString& m_listFileName;
-    int m_capacityKiB = 0;       // whole free KiB at the destination, as the meter's maximum
-    bool m_totalsShown = false;  // the totals and the verdict have been shown at least once
+    int m_capacityKiB = 0;      // whole free KiB at the destination, as the meter's maximum
+    bool m_totalsShown = false; // the totals and the verdict have been shown at least once
     bool m_layoutPending = false;
 };

@@ -85,16 +85,6 @@ QString TrackRows::subItem(int r, int subItem) const
     return hasSubItem(r, subItem) ? row(r).subItems[subItem] : QString();
 }
 
-int TrackRows::append(const QString& caption)
-{
-    clearMarks();
-    const int index = count();
-    beginInsertRows({}, index, index);
-    m_rows.push_back(TrackRow{caption, {}, 0});
-    endInsertRows();
-    return index;
-}
-
 int TrackRows::append(TrackRow row)
 {
     clearMarks();
@@ -104,18 +94,6 @@ int TrackRows::append(TrackRow row)
     m_rows.push_back(std::move(row));
     endInsertRows();
     return index;
-}
-
-void TrackRows::addSubItem(int r, const QString& text)
-{
-    TrackRow& target = m_rows.at(static_cast<size_t>(r));
-    if (target.subItems.isEmpty()) {
-        target.bytes = platform::text::CommaTextToInt(text);
-        m_totalBytes += target.bytes;
-    }
-    target.subItems.append(text);
-    const QModelIndex cell = index(r, static_cast<int>(target.subItems.size()));
-    emit dataChanged(cell, cell);
 }
 
 void TrackRows::remove(int r)

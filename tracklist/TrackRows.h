@@ -40,12 +40,8 @@ public:
     // The sub-item's text; empty when it is absent.
     QString subItem(int row, int subItem) const;
 
-    // Appends a row with only its caption; returns its index.
-    int append(const QString& caption);
     // Appends a whole row; its byte count must match its size text. Returns its index.
     int append(TrackRow row);
-    // Appends the next sub-item to a row. Sub-item 0 must be size text.
-    void addSubItem(int row, const QString& text);
     void remove(int row);
     void clear();
     // Moves one row so that it ends at index to.

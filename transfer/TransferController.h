@@ -23,8 +23,8 @@ struct Options;
 class TransferController : public QObject {
 public:
     struct Widgets {
-        QLineEdit* folder;     // Edit1
-        QLabel* driveStatus;   // Label3
+        QLineEdit* folder;   // Edit1
+        QLabel* driveStatus; // Label3
     };
     TransferController(const Widgets& widgets, TrackRows& rows, Options& options, QObject* parent);
     // The progress and check dialogs, created after the main window.

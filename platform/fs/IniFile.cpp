@@ -6,6 +6,7 @@
 #include "platform/fs/FileIo.h"
 #include "platform/text/AnsiWidth.h"
 #include "platform/text/Codec.h"
+#include "platform/text/Lines.h"
 #include "platform/text/Numbers.h"
 
 namespace platform::fs {
@@ -67,24 +68,14 @@ QString cutToBytes(const QString& value, bool utf8)
 IniFile::IniFile(QString path) : m_path(std::move(path))
 {
     const QByteArray content = readWholeFile(m_path).value_or(QByteArray());
-    qsizetype start = 0;
-    while (start < content.size()) {
-        qsizetype end = start;
-        while (end < content.size() && content[end] != '\r' && content[end] != '\n')
-            ++end;
+    text::forEachLine(content, [&](qsizetype start, qsizetype end, qsizetype next) {
         Line line;
         line.raw = content.mid(start, end - start);
-        qsizetype next = end;
-        if (next < content.size() && content[next] == '\r')
-            ++next;
-        if (next < content.size() && content[next] == '\n')
-            ++next;
         line.ending = content.mid(end, next - end);
         line.utf8 = text::isValidUtf8(line.raw);
         line.text = line.utf8 ? QString::fromUtf8(line.raw) : text::decodeCp932(line.raw);
         m_lines.push_back(std::move(line));
-        start = next;
-    }
+    });
 }
 
 int IniFile::findSection(const QString& section) const

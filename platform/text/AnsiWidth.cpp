@@ -1,5 +1,7 @@
 #include "platform/text/AnsiWidth.h"
 
+#include <mutex>
+
 #include <QHash>
 
 #include "platform/text/Codec.h"
@@ -27,14 +29,20 @@ int ansiCharWidth(char32_t c)
 {
     if (c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F))
         return 1;
-    // Looked up once per character: the conversion itself is not cheap.
+    // Looked up once per character: the conversion itself is not cheap. Shared by every thread
+    // that measures text (settings are written on the GUI thread, copies run on workers).
     static QHash<char32_t, int> known;
-    const auto found = known.constFind(c);
-    if (found != known.constEnd())
-        return *found;
+    static std::mutex lock;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        const auto found = known.constFind(c);
+        if (found != known.constEnd())
+            return *found;
+    }
     const QByteArray encoded = encodeCp932(QString::fromUcs4(&c, 1));
     const int width =
         (encoded.isEmpty() || encoded == "?") ? (eastAsianWide(c) ? 2 : 1) : static_cast<int>(encoded.size());
+    const std::lock_guard<std::mutex> guard(lock);
     known.insert(c, width);
     return width;
 }

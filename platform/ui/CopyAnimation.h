@@ -15,7 +15,6 @@ public:
     bool active() const { return m_timer.isActive(); }
     void setActive(bool active);
     int frame() const { return m_frame; }
-    int stopFrame() const { return m_stopFrame; }
     void setStopFrame(int frame) { m_stopFrame = frame; }
 
 protected:

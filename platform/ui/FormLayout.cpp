@@ -1,5 +1,6 @@
 #include "platform/ui/FormLayout.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,6 +15,11 @@ QLabel* placeLabel(QWidget* parent, const QString& name, const QString& text, in
     label->move(left, top);
     label->adjustSize();
     return label;
+}
+
+void placeBevel(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    place<QFrame>(parent, name, geometry)->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 }
 
 QPushButton* placeButton(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)

@@ -14,8 +14,6 @@ class SpinEdit : public QAbstractSpinBox {
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
 
-    int minValue() const { return m_min; }
-    int maxValue() const { return m_max; }
     void setMinValue(int value) { m_min = value; }
     void setMaxValue(int value) { m_max = value; }
 

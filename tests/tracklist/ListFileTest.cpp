@@ -40,9 +40,7 @@ TEST(ListFile, TheBodyIsEveryPathWithCrLf)
     TrackRows rows;
     EXPECT_EQ(listFileBody(rows), QByteArray()) << "an empty list writes nothing";
     for (const QString& path : {QStringLiteral("/m/1 春.mp3"), QStringLiteral("/m/2.MP3")}) {
-        const int row = rows.append(QStringLiteral("renamed.mp3"));
-        rows.addSubItem(row, QStringLiteral("1"));
-        rows.addSubItem(row, path);
+        rows.append(TrackRow{QStringLiteral("renamed.mp3"), {QStringLiteral("1"), path}, 1});
     }
     EXPECT_EQ(listFileBody(rows), QByteArray("/m/1 春.mp3\r\n/m/2.MP3\r\n"));
     EXPECT_EQ(listFileLines(listFileBody(rows)),

@@ -1,3 +1,4 @@
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -349,6 +350,22 @@ TEST_F(TrackList, KeysTypedInTheCaptionEditorStayThere)
     QCoreApplication::processEvents(); // the view commits the edit when its queue is next processed
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("renamed.mp3"), QStringLiteral("b.mp3")}));
     EXPECT_TRUE(shell.calls.empty()) << "confirming the rename does not play the song";
+}
+
+// The rows as a model behave as Qt's views expect, through every change the window makes.
+TEST_F(TrackList, TheRowsAreASoundModel)
+{
+    QAbstractItemModelTester tester(form->Rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
+        form->AddFile(mp3(QString::fromLatin1(name)));
+    form->trackList().selectRow(0);
+    trigger("L1");
+    form->Rows->setData(form->Rows->index(1, 0), QStringLiteral("renamed.mp3"), Qt::EditRole);
+    form->Rows->markNotArrived({2});
+    trigger("D1");
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("b.mp3"), QStringLiteral("c.mp3")})) << "the moved, renamed row went";
+    trigger("C1");
+    EXPECT_EQ(form->Rows->rowCount(), 0);
 }
 
 } // namespace

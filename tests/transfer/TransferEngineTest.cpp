@@ -41,9 +41,7 @@ class Engine : public ::testing::Test {
 protected:
     void add(const QString& caption, const QString& source)
     {
-        const int row = rows.append(caption);
-        rows.addSubItem(row, QStringLiteral("1,000"));
-        rows.addSubItem(row, source);
+        rows.append(TrackRow{caption, {QStringLiteral("1,000"), source}, 1000});
     }
     // The copy records itself and hands back a flush that records itself when awaited (and fails
     // for the names in failFlush); the flush is awaited where the run settles a file.
