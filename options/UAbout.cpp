@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "Version.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/FormLayout.h"
 #include "resources/Images.h"
@@ -31,7 +32,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     ProgramIcon->setPixmap(programIcon().pixmap(32, 32));
 
     ProductName = platform::ui::placeLabel(Panel1, QStringLiteral("ProductName"), QStringLiteral("ノルヴァ"), 120, 16);
-    Version = platform::ui::placeLabel(Panel1, QStringLiteral("Version"), QStringLiteral("Version　1.11"), 136, 40);
+    Version = platform::ui::placeLabel(Panel1, QStringLiteral("Version"),
+                                       QStringLiteral("Version　") + QStringLiteral(NORVA_VERSION), 136, 40);
     Copyright = platform::ui::placeLabel(Panel1, QStringLiteral("Copyright"),
                                          QStringLiteral("MP3ファイルを並べた順に転送します"), 72, 72);
     Copyright->setFixedWidth(200);

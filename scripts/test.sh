@@ -18,7 +18,7 @@ fi
 
 run_config() {
   local name="$1"; shift
-  local dir="$root/build/$name"
+  local dir="$root/build/test-$name"
   echo "== $name =="
   cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
