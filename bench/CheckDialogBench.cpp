@@ -48,7 +48,7 @@ int main(int argc, char** argv)
                 qFatal("cannot write %s", qPrintable(file.fileName()));
         }
         const QByteArray folder = QFile::encodeName(dir.path());
-        Form3->Label1->setText(dir.path());
+        Form3->setFolder(dir.path());
         std::vector<double> bare, dialog;
         for (int round = 0; round < 5; ++round) {
             bare.push_back(timed([&] { bareReaddir(folder); }));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -25,9 +26,13 @@ using Clock = std::chrono::steady_clock;
 class FixedAnswers : public platform::ui::DialogHost {
 public:
     QString file;
-    int message(const platform::ui::MessageRequest& request) override
+    platform::ui::ModalResult message(const platform::ui::MessageRequest& request) override
     {
         qFatal("unexpected message: %s", qPrintable(request.text));
+    }
+    platform::ui::ModalResult exec(QDialog& dialog) override
+    {
+        qFatal("unexpected window: %s", qPrintable(dialog.objectName()));
     }
     std::optional<QStringList> openFiles(const platform::ui::FileDialogRequest&) override { return QStringList{file}; }
     std::optional<QString> saveFile(const platform::ui::FileDialogRequest&) override { return file; }

@@ -16,6 +16,7 @@
 #include "BenchSupport.h"
 #include "app/Startup.h"
 #include "tracklist/TrackRows.h"
+#include "transfer/TransferController.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "app/Startup.h"
 #include "platform/ui/WaitLoop.h"
 #include "tracklist/TrackRows.h"
+#include "transfer/TransferController.h"
 
 namespace {
 

@@ -24,8 +24,10 @@
 #include "printing/UPrint.h"
 #include "resources/Images.h"
 #include "support/Fixtures.h"
+#include "tracklist/TrackListController.h"
 #include "tracklist/TrackRows.h"
 #include "transfer/OrderCheck.h"
+#include "transfer/TransferController.h"
 #include "transfer/Unit2.h"
 #include "transfer/Unit3.h"
 
@@ -133,7 +135,7 @@ int main(int argc, char** argv)
     save(OptionBox, out + QStringLiteral("/options.png"));
     OptionBox->hide();
 
-    Form3->Label1->setText(music);
+    Form3->setFolder(music);
     Form3->show();
     QApplication::processEvents();
     save(Form3, out + QStringLiteral("/check-destination.png"));

@@ -58,7 +58,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setTextFormat(Qt::PlainText);
     Label2->move(40, 296);
-    Label2->resize(300, Label2->sizeHint().height());
+    Label2->resize(364, Label2->sizeHint().height());
 
     Button3 = platform::ui::placeButton(this, QStringLiteral("Button3"), QStringLiteral("選択したMP3のみ削除"),
                                         QRect(32, 320, 121, 25));
