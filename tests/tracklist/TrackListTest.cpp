@@ -363,7 +363,8 @@ TEST_F(TrackList, TheRowsAreASoundModel)
     form->Rows->setData(form->Rows->index(1, 0), QStringLiteral("renamed.mp3"), Qt::EditRole);
     form->Rows->markNotArrived({2});
     trigger("D1");
-    EXPECT_EQ(captions(), (QStringList{QStringLiteral("b.mp3"), QStringLiteral("c.mp3")})) << "the moved, renamed row went";
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("b.mp3"), QStringLiteral("c.mp3")}))
+        << "the moved, renamed row went";
     trigger("C1");
     EXPECT_EQ(form->Rows->rowCount(), 0);
 }
