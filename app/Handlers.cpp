@@ -78,6 +78,11 @@ void TForm1::N14Click()
 {
     m_transfer->N14Click();
 }
+
+void TForm1::N15Click()
+{
+    m_transfer->N15Click();
+}
 void TForm1::Tool1Click()
 {
     m_options->Tool1Click();

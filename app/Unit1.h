@@ -91,6 +91,7 @@ public:
     void T2Click();
     void MP3D1Click();
     void N14Click();
+    void N15Click();
     void Tool1Click();
     void E1Click();
     void O1Click();

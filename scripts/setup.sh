@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n qt6-svg-dev libqt6svg6
   libgtest-dev libgmock-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  dosfstools mtools fusefat fuse
+  libblkid-dev
+  dosfstools mtools fusefat fuse exfat-fuse exfatprogs
   poppler-utils icoutils procps
 )
 

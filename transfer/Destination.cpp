@@ -11,7 +11,7 @@ TransferController::TransferController(const Widgets& widgets, TrackRows& rows, 
       driveStatusOfFolder([](const QString& folder) {
           return driveStatusOf(folder, platform::fs::currentMounts(), QStringLiteral("/sys"));
       }),
-      m_widgets(widgets), m_rows(rows), m_options(options)
+      reorderSeams(liveReorderSeams()), m_widgets(widgets), m_rows(rows), m_options(options)
 {
 }
 

@@ -78,7 +78,7 @@ OrderCheckSeams liveOrderCheckSeams()
     seams.keepsEntryOrder = [](const QString& folder) {
         const std::vector<platform::fs::MountEntry> mounts = platform::fs::currentMounts();
         const platform::fs::MountEntry* mount = platform::fs::mountOf(platform::fs::resolvedPath(folder), mounts);
-        return mount && platform::fs::keepsEntryOrder(mount->fsType);
+        return mount && platform::fs::keepsEntryOrder(platform::fs::fileSystemOf(*mount));
     };
     return seams;
 }
@@ -99,8 +99,7 @@ QString orderSentence(const OrderReport& report)
             QStringLiteral("転送したMP3ファイル%1個は、すべてリストの順に並んでいます。").arg(report.copiedInPlace);
     else
         sentence = QStringLiteral("転送したMP3ファイルのうち%1個が、リストの順に並んでいません。"
-                                  "「MP3ファイルを確認する」の「MP3を全部削除する」で転送先を空にしてから、"
-                                  "もう一度転送してください。")
+                                  "「転送先をリストの順に並べ直す」で、コピーし直さずに並べ直せます。")
                        .arg(report.outOfOrder);
     if (!report.notArrived.empty())
         sentence += QStringLiteral("リストのMP3ファイルのうち%1個は、転送先にありません（赤い行）。")

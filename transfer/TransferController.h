@@ -7,6 +7,7 @@
 
 #include "transfer/DriveStatus.h"
 #include "transfer/OrderCheck.h"
+#include "transfer/Reorder.h"
 #include "transfer/TransferEngine.h"
 
 class QLabel;
@@ -18,8 +19,8 @@ struct Options;
 
 // The destination and what is done to it: the folder field with its browser and drive status,
 // the transfer run under the progress dialog, the check dialog that lists and deletes the medium's
-// MP3 files, and the autorun files. The destination's drive status is kept here, worked out once
-// each time the folder changes and again at the moment a command needs it.
+// MP3 files, putting the medium back in list order, and the autorun files. The destination's drive status is kept here,
+// worked out once each time the folder changes and again at the moment a command needs it.
 class TransferController : public QObject {
 public:
     struct Widgets {
@@ -44,6 +45,7 @@ public:
     TransferSeams seams;
     OrderCheckSeams orderCheckSeams;
     std::function<DriveStatus(const QString& folder)> driveStatusOfFolder;
+    ReorderSeams reorderSeams;
 
     QString folder() const;
     const DriveStatus& driveStatus() const { return m_status; }
@@ -53,6 +55,8 @@ public:
     void T2Click();
     void MP3D1Click();
     void N14Click();
+    // Puts the destination back in list order by moving directory entries, not data.
+    void N15Click();
 
 private:
     // The label sized to its text once the event loop is reached after a change.

@@ -17,6 +17,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/MessageDlg.h"
+#include "transfer/Reorder.h"
 
 TForm3* Form3 = nullptr;
 
@@ -118,6 +119,13 @@ void TForm3::setFolder(const QString& folder)
 
 void TForm3::FormActivate()
 {
+    // A reorder cut short (the medium pulled out) left files in its work folder: they go back
+    // first, so that the list shows every file.
+    const ReorderResult finished = finishInterruptedReorder(m_folder, liveReorderSeams());
+    if (finished.error != 0)
+        platform::ui::MessageDlg(platform::text::decode(finished.name) + QStringLiteral(" を移動できません。\n")
+                                     + platform::text::systemErrorText(finished.error),
+                                 platform::ui::MsgDlgType::Error, platform::ui::mbOK);
     listFolder(QByteArray());
 }
 

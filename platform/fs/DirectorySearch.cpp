@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,6 +10,10 @@
 #include <unistd.h>
 
 #include <QFile>
+
+#include "platform/fs/ExfatDirectory.h"
+#include "platform/fs/Mounts.h"
+#include "platform/fs/PathParts.h"
 
 namespace platform::fs {
 namespace {
@@ -34,6 +39,29 @@ int removeVisited(const char* path, const struct stat*, int type, struct FTW*)
     return 0;
 }
 
+// exfat-fuse lists the entries it made since it mounted newest first, not in the medium's order:
+// there the medium itself is read, when its device can be.
+std::optional<DirectoryListing> listFromExfatDevice(const QString& folder, const QByteArray& suffix)
+{
+    const std::vector<MountEntry> mounts = currentMounts();
+    const QString resolved = resolvedPath(folder);
+    const MountEntry* mount = mountOf(resolved, mounts);
+    if (!mount || mount->fsType != QLatin1String("fuseblk") || fileSystemOf(*mount) != QLatin1String("exfat"))
+        return std::nullopt;
+    const QString device = blockDevicePathOf(*mount);
+    const QString inside = resolved.mid(mount->mountPoint == QLatin1String("/") ? 0 : mount->mountPoint.size());
+    const auto entries = device.isEmpty() ? std::nullopt : readExfatFolder(device, inside);
+    if (!entries)
+        return std::nullopt;
+    DirectoryListing listing;
+    for (const ExfatEntry& entry : *entries) {
+        const QByteArray name = QFile::encodeName(entry.name);
+        if (entry.inUse && endsWithCaseless(name.constData(), static_cast<size_t>(name.size()), suffix))
+            listing.names << name;
+    }
+    return listing;
+}
+
 } // namespace
 
 DirectoryListing listEntries(const QString& folder, const QString& extension)
@@ -43,6 +71,8 @@ DirectoryListing listEntries(const QString& folder, const QString& extension)
         listing.error = ENOENT;
         return listing;
     }
+    if (auto fromDevice = listFromExfatDevice(folder, QFile::encodeName(extension)))
+        return *fromDevice;
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(QFile::encodeName(folder).constData()), ::closedir);
     if (!dir) {
         listing.error = errno;

@@ -141,9 +141,10 @@ bool keepsEntriesInOrder(const QString& path)
 {
     const std::vector<MountEntry> mounts = currentMounts();
     const MountEntry* mount = mountOf(resolvedPath(path), mounts);
-    // fuseblk is a FUSE driver of a block device (exfat-fuse, ntfs-3g): rewriting in place is
-    // right for the exFAT ones and harmless for the others.
-    return mount && (keepsEntryOrder(mount->fsType) || mount->fsType == QLatin1String("fuseblk"));
+    // A fuseblk mount whose device cannot be told (exfat-fuse or ntfs-3g) is rewritten in place
+    // too: right for exFAT, harmless elsewhere.
+    const QString type = mount ? fileSystemOf(*mount) : QString();
+    return keepsEntryOrder(type) || type == QLatin1String("fuseblk");
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "platform/fs/Mounts.h"
 
+#include <memory>
 #include <mutex>
 
+#include <blkid/blkid.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -152,6 +154,41 @@ DriveType driveTypeOf(const MountEntry* mount, const QString& sysfsRoot)
     if (device.isEmpty())
         return DriveType::Unknown;
     return blockDriveType(device, sysfsRoot);
+}
+
+QString blockDevicePathOf(const MountEntry& mount)
+{
+    struct stat st {};
+    if (mount.source.startsWith(QLatin1String("/dev/")) && ::stat(QFile::encodeName(mount.source).constData(), &st) == 0
+        && S_ISBLK(st.st_mode))
+        return mount.source;
+    return QString();
+}
+
+QString fileSystemOf(const MountEntry& mount, const QString& udevRoot)
+{
+    if (mount.fsType != QLatin1String("fuseblk"))
+        return mount.fsType;
+    const QString device = blockDeviceOf(mount);
+    if (!device.isEmpty()) {
+        QFile database(udevRoot + QStringLiteral("/b") + device);
+        if (database.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : database.readAll().split('\n')) {
+                if (line.startsWith("E:ID_FS_TYPE=") && line.size() > 13)
+                    return QString::fromLatin1(line.mid(13).trimmed());
+            }
+        }
+    }
+    const QString path = blockDevicePathOf(mount);
+    if (!path.isEmpty()) {
+        const std::unique_ptr<blkid_struct_probe, void (*)(blkid_probe)> probe(
+            blkid_new_probe_from_filename(QFile::encodeName(path).constData()), blkid_free_probe);
+        const char* type = nullptr;
+        if (probe && blkid_probe_enable_superblocks(probe.get(), 1) == 0 && blkid_do_safeprobe(probe.get()) == 0
+            && blkid_probe_lookup_value(probe.get(), "TYPE", &type, nullptr) == 0 && type)
+            return QString::fromLatin1(type);
+    }
+    return mount.fsType;
 }
 
 bool keepsEntryOrder(const QString& fsType)

@@ -38,9 +38,19 @@ const MountEntry* mountOf(const QString& path, const std::vector<MountEntry>& mo
 // below sysfsRoot ("/sys" on a running system). nullptr is a drive that does not exist.
 DriveType driveTypeOf(const MountEntry* mount, const QString& sysfsRoot);
 
-// True for the file systems whose folders list their entries in the order they were made, as a
+// True for the file systems whose folders keep their entries in the order they were made, as a
 // player reads them: FAT and exFAT, through the kernel or FUSE.
 bool keepsEntryOrder(const QString& fsType);
+
+// The file system on a mount: its type in the mount table, or for fuseblk (a FUSE driver of a
+// block device: exfat-fuse, ntfs-3g, whose type the table does not tell) the device's own type,
+// from udev's database below udevRoot ("/run/udev/data", readable by any user), else from the
+// device's superblock when the device can be read; "fuseblk" when neither tells.
+QString fileSystemOf(const MountEntry& mount, const QString& udevRoot = QStringLiteral("/run/udev/data"));
+
+// The block device behind a mount, as a path: the table's source for a block device; empty for
+// anything else.
+QString blockDevicePathOf(const MountEntry& mount);
 
 // Bytes free for the user on the file system mounted at mountPoint; -1 when the query fails or
 // the text is empty.

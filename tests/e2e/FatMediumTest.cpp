@@ -2,6 +2,7 @@
 // written by the transfer, and read back with mtools, which reads the directory entries on its own.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 
 #include "platform/Application.h"
 #include "platform/fs/CopyFile.h"
+#include "support/FatImage.h"
 #include "support/WindowFixture.h"
 #include "tracklist/TrackRows.h"
 #include "transfer/Unit2.h"
@@ -54,6 +56,9 @@ protected:
             GTEST_SKIP() << "needs FUSE and " << missing.join(QLatin1Char(' ')).toStdString() << " (run in CI)";
         }
         ASSERT_TRUE(work.isValid());
+        // fusefat leaves the reserved FAT entries of a FAT16 volume in a form fsck accepts and
+        // mtools' stricter check refuses.
+        qputenv("MTOOLS_SKIP_CHECK", "1");
         start();
         form->TransWait = 0;
         form->isAutoTool = false;
@@ -65,12 +70,15 @@ protected:
         WindowTest::TearDown();
     }
 
-    void makeImage(int kib)
+    // A FAT image of kib KiB; fatBits 0 lets mkfs choose (FAT32 from 33,000 KiB on).
+    void makeImage(int kib, int fatBits = 0)
     {
         image = work.path() + QStringLiteral("/medium.img");
         mountPoint = work.path() + QStringLiteral("/mnt");
         QDir().mkpath(mountPoint);
-        const QStringList args = kib >= 33000 ? QStringList{QStringLiteral("-F"), QStringLiteral("32")} : QStringList{};
+        if (fatBits == 0 && kib >= 33000)
+            fatBits = 32;
+        const QStringList args = fatBits ? QStringList{QStringLiteral("-F"), QString::number(fatBits)} : QStringList{};
         ASSERT_TRUE(
             run(QStringLiteral("mkfs.vfat"), args + QStringList{QStringLiteral("-C"), image, QString::number(kib)}));
     }
@@ -127,6 +135,50 @@ protected:
             content[i] = static_cast<char>((i * 31 + name.size() * 7 + name.at(0).unicode()) & 0xFF);
         return fixtures::writeFile(music.path(), name, content);
     }
+
+    // Four files copied in with mtools, the middle two deleted: a hole that a short name fills
+    // while a long one (which needs several neighbouring entries) goes to the end. The list
+    // [long, short] then lands out of order, and the end of the run says so.
+    void transferIntoReusedSlots()
+    {
+        ASSERT_TRUE(run(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC")}));
+        for (const char* name : {"AAAA.MP3", "BBBB.MP3", "CCCC.MP3", "DDDD.MP3"}) {
+            const QString local = song(QString::fromLatin1(name).toLower(), 1000);
+            ASSERT_TRUE(run(QStringLiteral("mcopy"), {QStringLiteral("-i"), image, local,
+                                                      QStringLiteral("::/MUSIC/") + QString::fromLatin1(name)}));
+        }
+        ASSERT_TRUE(run(QStringLiteral("mdel"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC/BBBB.MP3"),
+                                                 QStringLiteral("::/MUSIC/CCCC.MP3")}));
+        mount();
+        form->AddFile(song(QStringLiteral("A long name.mp3"), 3000));
+        form->AddFile(song(QStringLiteral("SHORT.MP3"), 3000));
+        form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
+        trigger("T2");
+        EXPECT_TRUE(form->statusBar()->currentMessage().startsWith(
+            QStringLiteral("転送したMP3ファイルのうち1個が、リストの順に並んでいません。")))
+            << form->statusBar()->currentMessage().toStdString();
+    }
+
+    // What the medium holds after the reorder, read from the image by mtools and slot by slot.
+    void expectReordered()
+    {
+        EXPECT_EQ(entries(QStringLiteral("MUSIC")),
+                  (QStringList{QStringLiteral("A long name.mp3"), QStringLiteral("SHORT.MP3"),
+                               QStringLiteral("AAAA.MP3"), QStringLiteral("DDDD.MP3")}));
+        EXPECT_EQ(contentOnMedium(QStringLiteral("MUSIC/A long name.mp3")),
+                  fixtures::readFile(music.path() + QStringLiteral("/A long name.mp3")));
+        EXPECT_EQ(contentOnMedium(QStringLiteral("MUSIC/AAAA.MP3")),
+                  fixtures::readFile(music.path() + QStringLiteral("/aaaa.mp3")));
+        const auto folderSlots = fixtures::fatFolderSlots(image, QStringLiteral("MUSIC"));
+        ASSERT_TRUE(folderSlots.has_value());
+        EXPECT_TRUE(fixtures::noHoleBeforeTheLastEntry(*folderSlots));
+        const auto root = fixtures::fatFolderSlots(image, QString());
+        ASSERT_TRUE(root.has_value());
+        EXPECT_TRUE(fixtures::noHoleBeforeTheLastEntry(*root)) << "the work folder left no hole beside MUSIC";
+        EXPECT_FALSE(entries(QString()).join(QLatin1Char(' ')).contains(QStringLiteral(".norva-reorder")));
+    }
+
+    void reorderAndCheck(int fatBits);
 
     QTemporaryDir work;
     QString image;
@@ -273,28 +325,83 @@ TEST_F(FatMedium, TheAutorunFilesGoToTheRootOfTheMedium)
 TEST_F(FatMedium, TheEndOfARunCountsTheFilesOutOfOrder)
 {
     makeImage(40000);
-    ASSERT_TRUE(run(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC")}));
-    for (const char* name : {"AAAA.MP3", "BBBB.MP3", "CCCC.MP3", "DDDD.MP3"}) {
-        const QString local = song(QString::fromLatin1(name).toLower(), 1000);
-        ASSERT_TRUE(run(QStringLiteral("mcopy"),
-                        {QStringLiteral("-i"), image, local, QStringLiteral("::/MUSIC/") + QString::fromLatin1(name)}));
-    }
-    // Two neighbouring entries freed: room for a name that fusefat writes with one long-name entry.
-    ASSERT_TRUE(run(QStringLiteral("mdel"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC/BBBB.MP3"),
-                                             QStringLiteral("::/MUSIC/CCCC.MP3")}));
-    mount();
-    form->AddFile(song(QStringLiteral("A long name.mp3"), 3000));
-    form->AddFile(song(QStringLiteral("SHORT.MP3"), 3000));
-    form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
-    trigger("T2");
-    EXPECT_TRUE(form->statusBar()->currentMessage().startsWith(
-        QStringLiteral("転送したMP3ファイルのうち1個が、リストの順に並んでいません。")))
-        << form->statusBar()->currentMessage().toStdString();
+    transferIntoReusedSlots();
     unmount();
     ASSERT_FALSE(mounted);
     EXPECT_EQ(entries(QStringLiteral("MUSIC")),
               (QStringList{QStringLiteral("AAAA.MP3"), QStringLiteral("SHORT.MP3"), QStringLiteral("DDDD.MP3"),
                            QStringLiteral("A long name.mp3")}));
+}
+
+// The same folder put back in list order by moving entries: the list's files first, in list order
+// and with the same bytes, then the others as they were, and no free slot before the last entry.
+void FatMedium::reorderAndCheck(int fatBits)
+{
+    makeImage(fatBits == 32 ? 40000 : 20000, fatBits);
+    transferIntoReusedSlots();
+    EXPECT_TRUE(form->statusBar()->currentMessage().contains(QStringLiteral("「転送先をリストの順に並べ直す」")));
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    trigger("N15");
+    EXPECT_EQ(dialogs.asked().back().message.caption, QStringLiteral("確認"));
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              QStringLiteral("転送したMP3ファイル2個は、すべてリストの順に並んでいます。"));
+    unmount();
+    ASSERT_FALSE(mounted);
+    expectReordered();
+}
+
+TEST_F(FatMedium, ReorderingPutsAFat32FolderInListOrder)
+{
+    reorderAndCheck(32);
+}
+
+TEST_F(FatMedium, ReorderingPutsAFat16FolderInListOrder)
+{
+    reorderAndCheck(16);
+}
+
+// The medium pulled out in the middle of the moves: nothing is lost, and the next use of the
+// command finishes the move back first and then puts the folder in order.
+TEST_F(FatMedium, AReorderCutShortIsFinishedByTheNextOne)
+{
+    makeImage(40000);
+    transferIntoReusedSlots();
+    const ReorderSeams live = form->transfer().reorderSeams;
+    int moves = 0;
+    form->transfer().reorderSeams.move = [&](const QByteArray& from, const QByteArray& to) {
+        if (++moves == 3) // the stick is pulled out: its file system process ends
+            run(QStringLiteral("pkill"),
+                {QStringLiteral("-KILL"), QStringLiteral("-f"), QStringLiteral("fusefat.*") + image});
+        return live.move(from, to);
+    };
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    trigger("N15");
+    EXPECT_TRUE(dialogs.asked().back().message.text.contains(QStringLiteral(" を移動できません。\n")))
+        << dialogs.asked().back().message.text.toStdString();
+    run(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
+    mounted = false;
+    mount();
+    form->transfer().reorderSeams = live;
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    trigger("N15");
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              QStringLiteral("転送したMP3ファイル2個は、すべてリストの順に並んでいます。"));
+    EXPECT_FALSE(QFileInfo::exists(mountPoint + QStringLiteral("/.norva-reorder-MUSIC")));
+    unmount();
+    ASSERT_FALSE(mounted);
+    expectReordered();
+}
+
+TEST_F(FatMedium, TheTopOfAMediumIsNotReordered)
+{
+    makeImage(40000);
+    mount();
+    form->Edit1->setText(mountPoint);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    trigger("N15");
+    EXPECT_TRUE(dialogs.asked().back().message.text.startsWith(
+        QStringLiteral("転送先がメディアのいちばん上のフォルダのため、並べ直せません。")));
 }
 
 // Faults on purpose, during real runs: in every case no crash and no hang, nothing overwritten, no
