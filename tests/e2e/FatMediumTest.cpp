@@ -1,5 +1,7 @@
 // Whole runs onto a real FAT file system: an image made with mkfs.vfat, mounted with fusefat,
 // written by the transfer, and read back with mtools, which reads the directory entries on its own.
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 
 #include "platform/Application.h"
 #include "platform/fs/CopyFile.h"
+#include "platform/fs/ExfatDirectory.h"
 #include "support/FatImage.h"
 #include "support/WindowFixture.h"
 #include "tracklist/TrackRows.h"
@@ -530,6 +533,81 @@ TEST_F(FatMedium, ADeleteOnAReadOnlyMediumSaysWhy)
         EXPECT_TRUE(asked.message.text.startsWith(QStringLiteral("A.MP3 を削除できません。\n")))
             << asked.message.text.toStdString();
     }
+}
+
+// exFAT through exfat-fuse on a loop device: the mount table says only "fuseblk", and the driver
+// lists the entries it made newest first; the device tells the file system, and the medium itself
+// the order.
+TEST_F(FatMedium, ReorderingPutsAnExfatFolderInListOrder)
+{
+    QStringList missing;
+    for (const char* tool : {"mkfs.exfat", "mount.exfat-fuse", "losetup", "umount"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool),
+                                           {QStringLiteral("/sbin"), QStringLiteral("/usr/sbin"),
+                                            QStringLiteral("/bin"), QStringLiteral("/usr/bin")})
+                .isEmpty())
+            missing << QString::fromLatin1(tool);
+    }
+    if (::geteuid() != 0 || !missing.isEmpty()) {
+        if (!qEnvironmentVariableIsEmpty("CI"))
+            FAIL() << "exFAT needs root and " << missing.join(QLatin1Char(' ')).toStdString() << " in CI";
+        GTEST_SKIP() << "exFAT on a loop device needs root (run in CI)";
+    }
+    image = work.path() + QStringLiteral("/exfat.img");
+    mountPoint = work.path() + QStringLiteral("/mnt");
+    QDir().mkpath(mountPoint);
+    {
+        QFile file(image);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(64 * 1024 * 1024));
+    }
+    ASSERT_TRUE(run(QStringLiteral("mkfs.exfat"), {image}));
+    QByteArray device;
+    ASSERT_TRUE(run(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), image}, &device));
+    const QString loop = QString::fromLatin1(device.trimmed());
+    const auto attach = [&] { return run(QStringLiteral("mount.exfat-fuse"), {loop, mountPoint}); };
+    const auto detach = [&] { return run(QStringLiteral("umount"), {mountPoint}); };
+    ASSERT_TRUE(attach());
+    const QString folder = mountPoint + QStringLiteral("/MUSIC");
+    QDir().mkpath(folder);
+    for (const char* name : {"f1.mp3", "f2.mp3", "f3.mp3", "f4.mp3"})
+        fixtures::writeFile(folder, QString::fromLatin1(name), QByteArray(name));
+    QFile::remove(folder + QStringLiteral("/f2.mp3")); // a hole of three entries
+    const QStringList listed = {QStringLiteral("A rather long file name.mp3"), QStringLiteral("s.mp3")};
+    for (const QString& name : listed)
+        form->AddFile(song(name, 5000));
+    form->Edit1->setText(folder);
+    EXPECT_TRUE(form->transfer().orderCheckSeams.keepsEntryOrder(folder)) << "fuseblk judged by its device";
+    trigger("T2");
+    EXPECT_TRUE(form->statusBar()->currentMessage().startsWith(
+        QStringLiteral("転送したMP3ファイルのうち1個が、リストの順に並んでいません。")))
+        << form->statusBar()->currentMessage().toStdString();
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    trigger("N15");
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              QStringLiteral("転送したMP3ファイル2個は、すべてリストの順に並んでいます。"));
+    ASSERT_TRUE(detach());
+
+    const auto onMedium = platform::fs::readExfatFolder(image, QStringLiteral("/MUSIC"));
+    ASSERT_TRUE(onMedium.has_value());
+    QStringList live;
+    bool deletedBeforeLive = false;
+    bool deletedSeen = false;
+    for (const auto& entry : *onMedium) {
+        if (entry.inUse)
+            live << entry.name;
+        deletedBeforeLive = deletedBeforeLive || (entry.inUse && deletedSeen);
+        deletedSeen = deletedSeen || !entry.inUse;
+    }
+    EXPECT_EQ(live,
+              (listed + QStringList{QStringLiteral("f1.mp3"), QStringLiteral("f3.mp3"), QStringLiteral("f4.mp3")}));
+    EXPECT_FALSE(deletedBeforeLive);
+    ASSERT_TRUE(attach());
+    for (const QString& name : listed)
+        EXPECT_EQ(fixtures::readFile(folder + QLatin1Char('/') + name),
+                  fixtures::readFile(music.path() + QLatin1Char('/') + name));
+    EXPECT_EQ(fixtures::readFile(folder + QStringLiteral("/f3.mp3")), QByteArray("f3.mp3"));
+    EXPECT_TRUE(detach());
+    run(QStringLiteral("losetup"), {QStringLiteral("-d"), loop});
 }
 
 } // namespace
