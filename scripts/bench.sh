@@ -14,3 +14,11 @@ export QT_QPA_PLATFORM=offscreen
 "$dir/bench/bench_check_dialog"
 "$dir/bench/bench_order_check"
 "$dir/bench/bench_transfer" "$@"
+
+# The reorder against deleting and transferring again, on a FAT32 image mounted with fusefat.
+fat="$(mktemp -d)"
+trap 'fusermount -u "$fat/mnt" 2>/dev/null || true; rm -rf "$fat"' EXIT
+mkfs.vfat -F 32 -C "$fat/medium.img" $((1200 * 1024)) >/dev/null
+mkdir "$fat/mnt"
+fusefat -o rw+ "$fat/medium.img" "$fat/mnt"
+"$dir/bench/bench_reorder" "$fat/mnt" "${REORDER_FILES:-1000}" "${REORDER_MIB:-1}"

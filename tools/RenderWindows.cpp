@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -123,6 +124,26 @@ int main(int argc, char** argv)
         saveStatus(out + QLatin1Char('/') + QString::fromLatin1(outcome.file));
     }
     Form1->Rows->markNotArrived({});
+
+    // Putting the destination back in list order: the question, then the status bar afterwards
+    // (the folder here is an ordinary one; it is read back as a FAT medium holds it afterwards)
+    Form1->transfer().orderCheckSeams.keepsEntryOrder = [](const QString&) { return true; };
+    Form1->transfer().orderCheckSeams.list = [](const QString&) {
+        QStringList names;
+        for (int row = 0; row < Form1->Rows->count(); ++row)
+            names << Form1->Rows->row(row).caption;
+        return names;
+    };
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        save(box, out + QStringLiteral("/reorder-question.png"));
+        box->buttons().constFirst()->click();
+    });
+    Form1->N15Click();
+    QApplication::processEvents();
+    saveStatus(out + QStringLiteral("/status-after-reorder.png"));
 
     OKBottomDlg->show();
     QApplication::processEvents();
