@@ -4,7 +4,6 @@
 
 #include "platform/fs/CopyFile.h"
 #include "platform/fs/FileInfo.h"
-#include "platform/fs/PathParts.h"
 #include "platform/text/Codec.h"
 #include "platform/text/SystemError.h"
 #include "platform/ui/MessageDlg.h"
@@ -27,11 +26,13 @@ void reportFailedMove(const ReorderResult& result)
 
 void TransferController::N15Click()
 {
-    const QString destination = folder();
-    if (!platform::fs::directoryExists(destination)) {
+    if (!platform::fs::directoryExists(folder())) {
         platform::ui::MessageDlg(QStringLiteral("転送先が設定されていません。"), MsgDlgType::Error, platform::ui::mbOK);
         return;
     }
+    // Where the entries really are: a link to the folder must not put the work folder beside
+    // the link, on another file system.
+    const QString destination = QDir(folder()).canonicalPath();
     if (!orderCheckSeams.keepsEntryOrder(destination)) {
         platform::ui::MessageDlg(QStringLiteral("転送先がFAT形式ではないため、並び順はファイルシステムが決めます。"
                                                 "並べ直すことはできません。"),
@@ -41,7 +42,7 @@ void TransferController::N15Click()
     // The work folder goes beside the folder, in its parent; the top of a medium has none on the
     // medium, and a work folder inside it would leave a free slot among its files.
     const DriveStatus drive = driveStatusOfFolder(destination);
-    if (QDir::cleanPath(platform::fs::resolvedPath(destination)) == drive.mountPoint) {
+    if (destination == drive.mountPoint) {
         platform::ui::MessageDlg(
             QStringLiteral("転送先がメディアのいちばん上のフォルダのため、並べ直せません。"
                            "「MP3ファイルを確認する」の「MP3を全部削除する」で転送先を空にしてから、"

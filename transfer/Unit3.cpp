@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
@@ -121,7 +122,7 @@ void TForm3::FormActivate()
 {
     // A reorder cut short (the medium pulled out) left files in its work folder: they go back
     // first, so that the list shows every file.
-    const ReorderResult finished = finishInterruptedReorder(m_folder, liveReorderSeams());
+    const ReorderResult finished = finishInterruptedReorder(QDir(m_folder).canonicalPath(), liveReorderSeams());
     if (finished.error != 0)
         platform::ui::MessageDlg(platform::text::decode(finished.name) + QStringLiteral(" を移動できません。\n")
                                      + platform::text::systemErrorText(finished.error),

@@ -181,7 +181,7 @@ protected:
         EXPECT_FALSE(entries(QString()).join(QLatin1Char(' ')).contains(QStringLiteral(".norva-reorder")));
     }
 
-    void reorderAndCheck(int fatBits);
+    void reorderAndCheck(int fatBits, bool throughLink = false);
 
     QTemporaryDir work;
     QString image;
@@ -338,11 +338,16 @@ TEST_F(FatMedium, TheEndOfARunCountsTheFilesOutOfOrder)
 
 // The same folder put back in list order by moving entries: the list's files first, in list order
 // and with the same bytes, then the others as they were, and no free slot before the last entry.
-void FatMedium::reorderAndCheck(int fatBits)
+void FatMedium::reorderAndCheck(int fatBits, bool throughLink)
 {
     makeImage(fatBits == 32 ? 40000 : 20000, fatBits);
     transferIntoReusedSlots();
     EXPECT_TRUE(form->statusBar()->currentMessage().contains(QStringLiteral("「転送先をリストの順に並べ直す」")));
+    if (throughLink) { // the destination typed as a link on another file system
+        const QString link = work.path() + QStringLiteral("/music-link");
+        ASSERT_TRUE(QFile::link(mountPoint + QStringLiteral("/MUSIC"), link));
+        form->Edit1->setText(link);
+    }
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
     trigger("N15");
     EXPECT_EQ(dialogs.asked().back().message.caption, QStringLiteral("確認"));
@@ -360,7 +365,7 @@ TEST_F(FatMedium, ReorderingPutsAFat32FolderInListOrder)
 
 TEST_F(FatMedium, ReorderingPutsAFat16FolderInListOrder)
 {
-    reorderAndCheck(16);
+    reorderAndCheck(16, true);
 }
 
 // The medium pulled out in the middle of the moves: nothing is lost, and the next use of the
