@@ -68,11 +68,10 @@ TEST_F(OrderCheck, FilesThatTookEarlierSlotsAreOutOfOrder)
              {QStringLiteral("3.mp3"), QStringLiteral("4.mp3"), QStringLiteral("1.mp3"), QStringLiteral("2.mp3")});
     const OrderReport report = checkOrder(passes, seams);
     EXPECT_EQ(report.outOfOrder, 2);
-    EXPECT_EQ(
-        orderSentence(report),
-        QStringLiteral(
-            "転送したMP3ファイルのうち2個が、リストの順に並んでいません。「MP3ファイルを確認する」の「MP3を全部削除"
-            "する」で転送先を空にしてから、もう一度転送してください。"));
+    EXPECT_EQ(orderSentence(report),
+              QStringLiteral(
+                  "転送したMP3ファイルのうち2個が、リストの順に並んでいません。「転送先をリストの順に並べ直す」で、"
+                  "コピーし直さずに並べ直せます。"));
 }
 
 TEST_F(OrderCheck, FilesNotOnTheMediumWholeAreNamedByTheirRows)
