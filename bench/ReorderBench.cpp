@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
 
-    // The list backwards on the medium, with every other slot reused: out of list order.
+    // The list lands backwards on the medium: the worst order there is, every entry to be moved.
     const auto copyAll = [&](bool backwards) {
         for (int k = 0; k < files; ++k) {
             const int i = backwards ? files - 1 - k : k;
