@@ -401,6 +401,28 @@ TEST_F(FatMedium, AReorderCutShortIsFinishedByTheNextOne)
     expectReordered();
 }
 
+// A read-only medium: the work folder cannot be made, the reason is said, nothing moves; キャンセル
+// moves nothing either.
+TEST_F(FatMedium, AReorderOnAReadOnlyMediumMovesNothing)
+{
+    makeImage(40000);
+    ASSERT_TRUE(run(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC")}));
+    const QString local = song(QStringLiteral("a.mp3"), 1000);
+    ASSERT_TRUE(run(QStringLiteral("mcopy"), {QStringLiteral("-i"), image, local, QStringLiteral("::/MUSIC/A.MP3")}));
+    mount(false);
+    form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
+    dialogs.answerMessage(platform::ui::ModalResult::Cancel);
+    trigger("N15");
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    trigger("N15");
+    EXPECT_EQ(dialogs.asked().size(), 3u);
+    EXPECT_TRUE(dialogs.asked().back().message.text.contains(QStringLiteral("を移動できません。\n")))
+        << dialogs.asked().back().message.text.toStdString();
+    unmount();
+    EXPECT_EQ(entries(QStringLiteral("MUSIC")), QStringList{QStringLiteral("A.MP3")});
+}
+
 TEST_F(FatMedium, TheTopOfAMediumIsNotReordered)
 {
     makeImage(40000);
