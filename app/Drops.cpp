@@ -1,13 +1,16 @@
-// Files dropped from a file manager onto the main window.
+// Files handed over by a file manager: dropped onto the main window, or opened with the program.
 #include "app/Unit1.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QUrl>
 
+#include "platform/fs/PathParts.h"
 #include "platform/ui/ErrorGuard.h"
+#include "tracklist/TrackListController.h"
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)
 {
@@ -33,4 +36,19 @@ void TForm1::WMDropFiles(const QStringList& paths)
     statusBar()->showMessage(QString::number(paths.size()));
     for (const QString& path : paths)
         AddFile(path);
+}
+
+// Files named on the command line, which is how "open with" hands them over: a single list file is
+// read as 読み込み reads it; anything else goes the way of a drop.
+void TForm1::OpenFiles(const QStringList& files)
+{
+    QStringList paths;
+    for (const QString& file : files)
+        paths << QDir::cleanPath(QDir::current().absoluteFilePath(file));
+    platform::ui::guarded([&] {
+        if (paths.size() == 1 && platform::fs::extractFileExt(paths.constFirst()).toUpper() == QLatin1String(".MPL"))
+            m_trackList->ReadList(paths.constFirst());
+        else if (!paths.isEmpty())
+            WMDropFiles(paths);
+    });
 }

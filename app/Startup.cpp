@@ -3,7 +3,9 @@
 #include "app/Unit1.h"
 
 #include <QApplication>
+#include <QMetaObject>
 
+#include "app/CommandLine.h"
 #include "options/UAbout.h"
 #include "options/UOption.h"
 #include "platform/Application.h"
@@ -49,6 +51,9 @@ void setUpApplication()
 
 int runProgram(int argc, char** argv)
 {
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
     QApplication app(argc, argv);
     setUpApplication();
     // An error that escapes start-up is shown, and the program ends normally.
@@ -60,6 +65,9 @@ int runProgram(int argc, char** argv)
     if (!started)
         return 0;
     Form1->show();
+    // Opened once the window is up, so that an error box has a window to stand in front of.
+    QMetaObject::invokeMethod(
+        Form1, [files = commandLine.files] { Form1->OpenFiles(files); }, Qt::QueuedConnection);
     int code = 0;
     platform::ui::guarded([&] { code = app.exec(); });
     destroyWindows();

@@ -67,6 +67,7 @@ public:
     void FormClose();
     void DisplayHint(const QString& hint);
     void WMDropFiles(const QStringList& paths);
+    void OpenFiles(const QStringList& files);
     void X1Click();
     void setTitleFromListName();
     void LoadSettings();

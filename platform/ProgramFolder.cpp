@@ -14,10 +14,22 @@ using fs::extractFileBaseName;
 using fs::extractFilePath;
 using fs::includeTrailingPathDelimiter;
 
+namespace {
+
+// The folders the package manager owns. A program installed there keeps nothing beside itself,
+// even when started by root, for whom they are writable.
+bool isSystemFolder(const QString& folder)
+{
+    return folder.startsWith(QLatin1String("/usr/")) || folder == QLatin1String("/bin/")
+           || folder == QLatin1String("/sbin/");
+}
+
+} // namespace
+
 QString programFolder()
 {
     const QString beside = extractFilePath(Application::exeName());
-    if (!beside.isEmpty() && ::access(QFile::encodeName(beside).constData(), W_OK) == 0)
+    if (!beside.isEmpty() && !isSystemFolder(beside) && ::access(QFile::encodeName(beside).constData(), W_OK) == 0)
         return beside;
     // The XDG rules ignore a relative XDG_CONFIG_HOME.
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");

@@ -11,6 +11,7 @@ packages=(
   libblkid-dev
   dosfstools mtools fusefat fuse exfat-fuse exfatprogs
   poppler-utils icoutils procps
+  dpkg-dev file lintian appstream desktop-file-utils xvfb xauth xdotool x11-utils
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, in the two configurations that matter: what the start
 # command ships (RelWithDebInfo, warnings as errors), and a Debug build with AddressSanitizer,
-# UndefinedBehaviorSanitizer and leak checks. First of all, the style check; last, a short fuzz run.
+# UndefinedBehaviorSanitizer and leak checks. First of all, the style check; then the Debian
+# package; last, a short fuzz run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -27,6 +28,11 @@ run_config() {
 
 run_config release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVA_WERROR=ON
 run_config sanitize -DCMAKE_BUILD_TYPE=Debug -DNORVA_WERROR=ON -DNORVA_SANITIZE=ON
+
+# The Debian package: built, checked, and (as root) installed, used and removed again.
+echo "== package =="
+"$root/scripts/package.sh"
+"$root/scripts/check-package.sh"
 
 # Every reader of outside input, fuzzed briefly: its seeds, then a few seconds of new inputs.
 echo "== fuzz =="

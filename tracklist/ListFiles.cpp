@@ -75,7 +75,11 @@ void TrackListController::R1Click()
         platform::ui::dialogHost().openFiles(listDialog(QStringLiteral("リストを読み込む"), m_listFileName));
     if (!chosen || chosen->isEmpty())
         return;
-    const QString path = chosen->constFirst();
+    ReadList(chosen->constFirst());
+}
+
+void TrackListController::ReadList(const QString& path)
+{
     C1Click();
     const auto bytes = platform::fs::readWholeFile(path);
     if (!bytes)

@@ -59,6 +59,8 @@ public:
     void WriteList(const QString& path);
     void S1Click();
     void R1Click();
+    // Replaces the list with the one in the file, as 読み込み does after its dialog.
+    void ReadList(const QString& path);
     void P1Click();
 
     // The folder the add-files dialog opens at; kept from one use to the next.

@@ -62,4 +62,18 @@ TEST(ProgramFolder, FallsBackToTheXdgConfigFolder)
     platform::Application::setExeName(before);
 }
 
+// The root user can write to /usr/bin; an installed program still keeps nothing there.
+TEST(ProgramFolder, AProgramInTheSystemsFoldersKeepsNothingBesideItself)
+{
+    QTemporaryDir config;
+    const QString before = platform::Application::exeName();
+    const ScopedEnv xdg("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    for (const char* exe : {"/usr/bin/norva", "/usr/local/bin/norva", "/bin/norva"}) {
+        platform::Application::setExeName(QString::fromLatin1(exe));
+        EXPECT_EQ(platform::settingsFileName(), config.path() + QStringLiteral("/norva/norva.ini")) << exe;
+        EXPECT_TRUE(platform::programFolderIsHidden()) << exe;
+    }
+    platform::Application::setExeName(before);
+}
+
 } // namespace

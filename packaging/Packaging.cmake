@@ -1,0 +1,80 @@
+# What an installed ノルヴァ is made of, and the Debian package CPack makes of it
+# (scripts/package.sh).
+set(NORVA_HOMEPAGE "https://norva.github.io/" CACHE STRING "The project's home page, for the package and the AppStream data")
+set(NORVA_MAINTAINER "Seed a009881e maintainers <maintainers@users.noreply.c-seed-a009881e.example>")
+
+install(TARGETS norva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES resources/norva.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES resources/norva-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME norva.xml)
+configure_file(resources/norva.metainfo.xml ${CMAKE_CURRENT_BINARY_DIR}/io.github.norva.norva.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/io.github.norva.norva.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The icon: scalable, and drawn at the theme's fixed sizes by the same SVG renderer the program uses.
+install(FILES resources/icons/norva.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+set(NORVA_ICON_SIZES 16 22 24 32 48 64 128 256)
+add_executable(norva_icon_pngs tools/IconPngs.cpp)
+target_link_libraries(norva_icon_pngs PRIVATE Qt6::Gui Qt6::Svg)
+set_target_properties(norva_icon_pngs PROPERTIES AUTOMOC OFF)
+set(icon_pngs)
+foreach(size IN LISTS NORVA_ICON_SIZES)
+  list(APPEND icon_pngs ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/norva.png)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/norva.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_command(
+  OUTPUT ${icon_pngs}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:norva_icon_pngs> ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/norva.svg
+          ${CMAKE_CURRENT_BINARY_DIR}/icons ${NORVA_ICON_SIZES}
+  DEPENDS norva_icon_pngs resources/icons/norva.svg
+  COMMENT "Drawing the icon's PNG sizes")
+add_custom_target(norva_icons ALL DEPENDS ${icon_pngs})
+
+# The manual lives beside the program in the build tree, as in a copy of the program in a folder
+# of its own, and in the documentation folder when installed, with what Debian asks of every
+# package there: the copyright and the changelog. The manual page goes where man looks.
+foreach(page norva.html norva-main.png)
+  configure_file(resources/manual/${page} ${CMAKE_CURRENT_BINARY_DIR}/${page} COPYONLY)
+  install(FILES resources/manual/${page} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endforeach()
+install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+set(gzipped)
+foreach(file norva.1 changelog.Debian)
+  list(APPEND gzipped ${CMAKE_CURRENT_BINARY_DIR}/packaging/${file}.gz)
+  add_custom_command(
+    OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/packaging/${file}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
+    COMMAND gzip -9nc ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${file} > ${CMAKE_CURRENT_BINARY_DIR}/packaging/${file}.gz
+    DEPENDS packaging/${file})
+endforeach()
+add_custom_target(norva_gzipped ALL DEPENDS ${gzipped})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/norva.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME norva)
+set(CPACK_PACKAGE_VENDOR "ノルヴァの開発者")
+set(CPACK_PACKAGE_CONTACT "${NORVA_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "MP3 ファイルをリストの順にメディアへ転送するツール")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "ファイル名ではなくディレクトリに書き込まれた順に曲を演奏するMP3プレーヤー、SDカード、
+USBメモリのために、並べたリストの順にMP3ファイルを1曲ずつ転送します。
+転送先の演奏順の確認と、コピーし直さずにリストの順に並べ直す機能もあります。")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION sound)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${NORVA_HOMEPAGE}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the program needs at run time that no library it links pulls in: Qt's Japanese texts, and
+# the fonts that ＭＳ Ｐゴシック and ＭＳ 明朝 resolve to.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-ipafont-gothic, fonts-ipafont-mincho")
+# Opening the manual, the destination and the playlist goes through the desktop.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR})
+include(CPack)

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets up, builds the release configuration and makes the Debian package:
+# build/package/norva_<version>-1_<arch>.deb. Install it with: sudo apt install ./build/package/norva_*.deb
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/setup.sh"
+dir="$root/build/package"
+# Debian's hardening flags, as a package built by Debian's own tools gets them.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNORVA_TESTS=OFF \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+cmake --build "$dir"
+rm -f "$dir"/norva_*.deb
+(cd "$dir" && cpack -G DEB >/dev/null)
+ls "$dir"/norva_*.deb

@@ -1,0 +1,125 @@
+// Files named on the command line, as a file manager's "open with" hands them over, and the
+// options the program answers on the terminal.
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QStatusBar>
+
+#include "support/WindowFixture.h"
+#include "tracklist/TrackRows.h"
+
+namespace {
+
+class OpenFiles : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        start();
+    }
+    QString song(const QString& name)
+    {
+        const fixtures::Tag tag{"Title", "Artist", "Album", "2004", "", 3, 13};
+        return fixtures::writeMp3(music.path(), name, 1000, &tag);
+    }
+    QStringList paths() const
+    {
+        QStringList out;
+        for (int i = 0; i < form->Rows->count(); ++i)
+            out << form->Rows->subItem(i, 1);
+        return out;
+    }
+};
+
+TEST_F(OpenFiles, MusicFilesAreAddedAsADropAddsThem)
+{
+    const QString a = song(QStringLiteral("a.mp3"));
+    const QString b = song(QStringLiteral("b.MP3"));
+    const QString notes = fixtures::writeFile(music.path(), QStringLiteral("notes.txt"), "x");
+    const QString list = fixtures::writeFile(music.path(), QStringLiteral("l.mpl"), a.toUtf8());
+    form->OpenFiles({a, notes, list, b});
+    EXPECT_EQ(paths(), (QStringList{a, b})) << "a list among other files is passed over, as in a drop";
+    EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("4"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ノルヴァ - 新規"));
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("MP3ファイル数：2　サイズ合計：2,256 byte"));
+}
+
+TEST_F(OpenFiles, ASingleListIsReadAsTheLoadCommandReadsIt)
+{
+    const QString a = song(QStringLiteral("a.mp3"));
+    const QString b = song(QStringLiteral("b.mp3"));
+    form->AddFile(song(QStringLiteral("old.mp3")));
+    for (const QString& name : {QStringLiteral("l.mpl"), QStringLiteral("UPPER.MPL")}) {
+        fixtures::writeFile(music.path(), name, (b + QStringLiteral("\r\n") + a + QStringLiteral("\r\n")).toUtf8());
+        form->OpenFiles({music.path() + QLatin1Char('/') + name});
+        EXPECT_EQ(paths(), (QStringList{b, a})) << name.toStdString();
+        EXPECT_EQ(form->ListFileName, music.path() + QLatin1Char('/') + name);
+    }
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ノルヴァ - UPPER"));
+}
+
+TEST_F(OpenFiles, RelativeNamesAreTakenFromTheCurrentFolder)
+{
+    const QString a = song(QStringLiteral("a.mp3"));
+    fixtures::writeFile(music.path(), QStringLiteral("l.mpl"), a.toUtf8());
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(music.path());
+    form->OpenFiles({QStringLiteral("./l.mpl")});
+    QDir::setCurrent(before);
+    EXPECT_EQ(form->ListFileName, music.path() + QStringLiteral("/l.mpl"));
+    EXPECT_EQ(paths(), QStringList{a});
+}
+
+TEST_F(OpenFiles, AMissingFileGetsTheErrorsOfItsCommand)
+{
+    const QString gone = music.path() + QStringLiteral("/gone.mpl");
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    form->OpenFiles({gone});
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].message.text, QStringLiteral("ファイル %1 は開けません.").arg(gone));
+    EXPECT_EQ(form->Rows->count(), 0);
+}
+
+// The program itself, without a display: what it says on the terminal and how it ends.
+TEST(CommandLine, OptionsAnswerOnTheTerminalWithoutADisplay)
+{
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QString out;   // standard output, as a whole or its start
+        QString error; // part of standard error
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--version")}, 0, QStringLiteral("ノルヴァ 1.11\n"), {}},
+        {{QStringLiteral("-v")}, 0, QStringLiteral("ノルヴァ 1.11\n"), {}},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")},
+         0,
+         QStringLiteral("ノルヴァ 1.11\n"),
+         {}},
+        {{QStringLiteral("--help")}, 0, QStringLiteral("使い方: norva [オプション] [ファイル...]\n"), {}},
+        {{QStringLiteral("-h"), QStringLiteral("a.mp3")}, 0, QStringLiteral("使い方: "), {}},
+        {{QStringLiteral("--no-such-option")}, 1, {}, QStringLiteral("'no-such-option' は未知のオプションです。")},
+    };
+    for (const Case& c : cases) {
+        QProcess norva;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        norva.setProcessEnvironment(environment);
+        norva.start(QStringLiteral(NORVA_PROGRAM), c.arguments);
+        ASSERT_TRUE(norva.waitForFinished(30000)) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        const QString out = QString::fromUtf8(norva.readAllStandardOutput());
+        const QString error = QString::fromUtf8(norva.readAllStandardError());
+        const std::string what = c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(norva.exitStatus(), QProcess::NormalExit) << what;
+        EXPECT_EQ(norva.exitCode(), c.exitCode) << what << "\n" << error.toStdString();
+        if (c.exitCode == 0)
+            EXPECT_TRUE(out.startsWith(c.out)) << what << ": " << out.toStdString();
+        else
+            EXPECT_TRUE(out.isEmpty()) << what;
+        EXPECT_TRUE(error.contains(c.error)) << what << ": " << error.toStdString();
+    }
+}
+
+} // namespace
