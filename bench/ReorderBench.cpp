@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "BenchSupport.h"
 #include "platform/fs/CopyFile.h"
@@ -34,8 +35,9 @@ int main(int argc, char** argv)
     const QString base = QString::fromLocal8Bit(argv[1]);
     const int files = argc > 2 ? std::atoi(argv[2]) : 1000;
     const int mib = argc > 3 ? std::atoi(argv[3]) : 1;
-    const QString sources = QDir::tempPath() + QStringLiteral("/norva-bench-reorder-sources");
-    QDir().mkpath(sources);
+    // A folder of this run's own: two runs side by side must not share their sources.
+    const QTemporaryDir sourceFolder;
+    const QString sources = sourceFolder.path();
     const QByteArray content(mib * 1024 * 1024, 'm');
     for (int i = 0; i < files; ++i)
         fixtures::writeFile(sources, name(i), content);
@@ -69,7 +71,6 @@ int main(int argc, char** argv)
             platform::fs::deleteFile(QFile::encodeName(folder + QLatin1Char('/') + entry));
         copyAll(false);
     });
-    QDir(sources).removeRecursively();
     QDir(folder).removeRecursively();
     std::printf("reorder of %d files of %d MiB: %.2f s (in list order: %s)\n", files, mib, reorder,
                 inOrder ? "yes" : "NO");

@@ -376,11 +376,12 @@ TEST_F(FatMedium, AReorderCutShortIsFinishedByTheNextOne)
     transferIntoReusedSlots();
     const ReorderSeams live = form->transfer().reorderSeams;
     int moves = 0;
-    form->transfer().reorderSeams.move = [&](const QByteArray& from, const QByteArray& to) {
+    form->transfer().reorderSeams.move = [&](const QByteArray& from, const QByteArray& to,
+                                             ReorderSeams::Target target) {
         if (++moves == 3) // the stick is pulled out: its file system process ends
             run(QStringLiteral("pkill"),
                 {QStringLiteral("-KILL"), QStringLiteral("-f"), QStringLiteral("fusefat.*") + image});
-        return live.move(from, to);
+        return live.move(from, to, target);
     };
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
     dialogs.answerMessage(platform::ui::ModalResult::Ok);

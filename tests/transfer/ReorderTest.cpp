@@ -2,6 +2,7 @@
 // real FAT and exFAT images in tests/e2e/.
 #include "transfer/Reorder.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <gtest/gtest.h>
@@ -87,7 +88,9 @@ TEST_F(ReorderRun, ARunCutShortAnywhereLosesNothing)
         ReorderSeams seams = liveReorderSeams();
         int moves = 0;
         const auto move = seams.move;
-        seams.move = [&](const QByteArray& from, const QByteArray& to) { return ++moves > cut ? EIO : move(from, to); };
+        seams.move = [&](const QByteArray& from, const QByteArray& to, ReorderSeams::Target target) {
+            return ++moves > cut ? EIO : move(from, to, target);
+        };
         const ReorderResult result = reorderFolder(folder, bytes({"a.mp3", "b.mp3"}), seams);
         EXPECT_EQ(result.error, cut < 10 ? EIO : 0) << cut;
         EXPECT_EQ(everywhere(), all) << cut;
@@ -108,6 +111,35 @@ TEST_F(ReorderRun, NothingIsReplacedOnTheWayBack)
     EXPECT_EQ(result.name, QByteArray("a.mp3"));
     EXPECT_EQ(fixtures::readFile(folder + QStringLiteral("/a.mp3")), QByteArray("a.mp3 content"));
     EXPECT_EQ(fixtures::readFile(work + QStringLiteral("/a.mp3")), QByteArray("left in the work folder"));
+}
+
+// Where the file system cannot refuse to replace, each move into a folder that may hold the name is
+// looked at first; only a folder seen empty is spared the look. A file made in the folder while
+// its entries were out takes the looks back.
+TEST_F(ReorderRun, OnlyAFolderSeenEmptyIsSparedTheLookPerEntry)
+{
+    for (const bool madeMeanwhile : {false, true}) {
+        ReorderSeams seams = liveReorderSeams();
+        const auto move = seams.move;
+        QList<ReorderSeams::Target> outward, back;
+        seams.move = [&](const QByteArray& from, const QByteArray& to, ReorderSeams::Target target) {
+            const bool out = to.contains(".norva-reorder-");
+            (out ? outward : back) << target;
+            const int error = move(from, to, target);
+            if (out && madeMeanwhile && outward.size() == all.size())
+                fixtures::writeFile(folder, QStringLiteral("new.txt"), "made meanwhile");
+            return error;
+        };
+        ASSERT_EQ(reorderFolder(folder, bytes({"b.mp3", "a.mp3"}), seams).error, 0);
+        ASSERT_EQ(outward.size(), all.size());
+        ASSERT_EQ(back.size(), all.size());
+        EXPECT_TRUE(
+            std::all_of(outward.begin(), outward.end(), [](auto t) { return t == ReorderSeams::Target::WasEmpty; }));
+        const auto expected = madeMeanwhile ? ReorderSeams::Target::MayHoldIt : ReorderSeams::Target::WasEmpty;
+        EXPECT_TRUE(std::all_of(back.begin(), back.end(), [&](auto t) { return t == expected; })) << madeMeanwhile;
+        if (madeMeanwhile)
+            QFile::remove(folder + QStringLiteral("/new.txt"));
+    }
 }
 
 } // namespace
