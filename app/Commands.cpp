@@ -167,6 +167,8 @@ void TForm1::setTransferActive(bool active)
     }
     for (QWidget* button : std::as_const(m_heldButtons))
         button->setEnabled(!active);
+    if (!active && m_closeWhenIdle)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void TForm1::buildCommands()

@@ -9,6 +9,7 @@
 #include "options/UAbout.h"
 #include "options/UOption.h"
 #include "platform/Application.h"
+#include "platform/TerminationSignals.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Fonts.h"
 #include "printing/UPrint.h"
@@ -65,6 +66,7 @@ int runProgram(int argc, char** argv)
     if (!started)
         return 0;
     Form1->show();
+    platform::onTerminationSignals(Form1, [] { Form1->closeOnRequest(); });
     // Opened once the window is up, so that an error box has a window to stand in front of.
     QMetaObject::invokeMethod(
         Form1, [files = commandLine.files] { Form1->OpenFiles(files); }, Qt::QueuedConnection);

@@ -268,6 +268,17 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+// The session or the terminal asks the program to end (SIGTERM, SIGHUP, Ctrl+C): it ends as by
+// the close box, settings written. An open dialog is closed first, as Esc closes it; a transfer
+// stops after its current file, and the window closes once the run has ended.
+void TForm1::closeOnRequest()
+{
+    m_closeWhenIdle = true;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
 void TForm1::FormClose()
 {
     SaveSettings();

@@ -65,6 +65,7 @@ public:
     // Start-up and the window (app/).
     void FormCreate();
     void FormClose();
+    void closeOnRequest();
     void DisplayHint(const QString& hint);
     void WMDropFiles(const QStringList& paths);
     void OpenFiles(const QStringList& files);
@@ -131,6 +132,7 @@ private:
     PrintingController* m_printing = nullptr;
 
     bool m_transferActive = false;
+    bool m_closeWhenIdle = false;   // the session asked the program to end
     QSize m_outerSize;              // the outer size the settings asked for
     bool m_frameFitted = false;     // the frame has been taken off m_outerSize once
     QList<QAction*> m_listCommands; // held back while a transfer runs

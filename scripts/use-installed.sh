@@ -44,7 +44,7 @@ wait_for "the X display" xdotool getdisplaygeometry
 
 # Starts the installed program as the user, in the locked folder, with the given arguments.
 start() {
-  (cd "$locked" && setpriv --reuid="$user" --regid="$user" --clear-groups \
+  (cd "$locked" && exec setpriv --reuid="$user" --regid="$user" --clear-groups \
     env -i HOME="$home" DISPLAY="$display" PATH=/usr/bin:/bin LANG=C.UTF-8 norva "$@" \
     >"$work/norva.log" 2>&1) &
   program=$!
@@ -89,6 +89,14 @@ cmp "$music/songs.mpl" "$work/saved-songs.mpl" || fail "the list read held: $(ca
 # The settings went to the user's configuration folder; nothing beside the program or in the
 # folder it was started from.
 [ -s "$home/.config/norva/norva.ini" ] || fail "no settings in ~/.config/norva/"
+
+# The session ending (SIGTERM) closes it as the close box does: settings written, exit code 0.
+rm "$home/.config/norva/norva.ini"
+start
+xdotool search --sync --onlyvisible --name '^ノルヴァ - 新規$' >/dev/null
+kill -TERM "$program"
+wait "$program" || fail "SIGTERM ended the program with an error: $(cat "$work/norva.log")"
+[ -s "$home/.config/norva/norva.ini" ] || fail "SIGTERM ended the program without its settings written"
 [ ! -e /usr/bin/norva.ini ] || fail "settings were written beside the installed program"
 [ -z "$(ls -A "$locked")" ] || fail "something was written in the folder the program started from"
-echo "installed program: command-line files and settings folder checked"
+echo "installed program: command-line files, settings folder and SIGTERM checked"

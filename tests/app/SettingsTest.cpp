@@ -49,6 +49,23 @@ TEST_F(Settings, FirstStartUsesTheDefaultsAndTheFirstCloseWritesTwentyKeysInOrde
     EXPECT_EQ(fixtures::readFile(home->settingsFile()), expected);
 }
 
+// Asked to end by the session (SIGTERM and the like), the program closes as by the close box and
+// writes its settings; during a transfer it waits for the run to end.
+TEST_F(Settings, AnEndAskedForBySignalClosesAsTheCloseBoxDoes)
+{
+    start();
+    form->show();
+    form->transfer().runningChanged(true);
+    form->closeOnRequest();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(form->isVisible()) << "the window stays while a transfer runs";
+    EXPECT_FALSE(QFile::exists(home->settingsFile()));
+    form->transfer().runningChanged(false);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(fixtures::readFile(home->settingsFile()).startsWith("[Form]\r\nTop="));
+}
+
 // A start and a close without changes leave the file byte for byte: the window neither grows by
 // its frame nor creeps by its title bar, wherever the platform reports the frame.
 TEST_F(Settings, AStartAndACloseLeaveTheFileAsItWas)
