@@ -17,18 +17,6 @@ protected:
         WindowTest::SetUp();
         start();
     }
-    QString song(const QString& name)
-    {
-        const fixtures::Tag tag{"Title", "Artist", "Album", "2004", "", 3, 13};
-        return fixtures::writeMp3(music.path(), name, 1000, &tag);
-    }
-    QStringList paths() const
-    {
-        QStringList out;
-        for (int i = 0; i < form->Rows->count(); ++i)
-            out << form->Rows->subItem(i, 1);
-        return out;
-    }
 };
 
 TEST_F(OpenFiles, MusicFilesAreAddedAsADropAddsThem)

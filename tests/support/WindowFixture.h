@@ -15,6 +15,7 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogHost.h"
 #include "tracklist/TrackListController.h"
+#include "tracklist/TrackRows.h"
 #include "transfer/TransferController.h"
 
 // The program's windows as start-up creates them, with the program file in a temporary folder,
@@ -41,6 +42,21 @@ protected:
         ASSERT_NE(action, nullptr) << name;
         ASSERT_TRUE(action->isEnabled()) << name;
         action->trigger();
+    }
+
+    // A tagged MP3 file of 1,000 bytes of audio in the music folder.
+    QString song(const QString& name)
+    {
+        const fixtures::Tag tag{"Title", "Artist", "Album", "2004", "", 3, 13};
+        return fixtures::writeMp3(music.path(), name, 1000, &tag);
+    }
+    // The full paths of the list's rows, in list order.
+    QStringList paths() const
+    {
+        QStringList out;
+        for (int i = 0; i < form->Rows->count(); ++i)
+            out << form->Rows->subItem(i, 1);
+        return out;
     }
 
     void TearDown() override
