@@ -67,9 +67,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${NORVA_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the program needs at run time that no library it links pulls in: Qt's Japanese texts, and
-# the fonts that ＭＳ Ｐゴシック and ＭＳ 明朝 resolve to.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-ipafont-gothic, fonts-ipafont-mincho")
+# What the program needs at run time that no library it links pulls in: Qt's SVG plugins (every
+# icon and button picture is an SVG drawing, loaded through them), Qt's Japanese texts, and the
+# fonts that ＭＳ Ｐゴシック and ＭＳ 明朝 resolve to.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-translations-l10n, fonts-ipafont-gothic, fonts-ipafont-mincho")
 # Opening the manual, the destination and the playlist goes through the desktop.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_STRIP_FILES ON)

@@ -26,7 +26,7 @@ for file in /usr/bin/norva /usr/share/applications/norva.desktop \
   /usr/share/doc/norva/changelog.Debian.gz /usr/share/man/man1/norva.1.gz; do
   grep -qx "$file" "$work/contents" || fail "$file is not in the package"
 done
-for dependency in qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho libqt6widgets6 libqt6printsupport6; do
+for dependency in libqt6svg6 qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho libqt6widgets6 libqt6printsupport6; do
   dpkg-deb -f "$deb" Depends | grep -q "$dependency" || fail "the package does not depend on $dependency"
 done
 
