@@ -8,8 +8,8 @@
 #include <QStatusBar>
 #include <QUrl>
 
-#include "platform/fs/PathParts.h"
 #include "platform/ui/ErrorGuard.h"
+#include "tracklist/ListFile.h"
 #include "tracklist/TrackListController.h"
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)
@@ -46,7 +46,7 @@ void TForm1::OpenFiles(const QStringList& files)
     for (const QString& file : files)
         paths << QDir::cleanPath(QDir::current().absoluteFilePath(file));
     platform::ui::guarded([&] {
-        if (paths.size() == 1 && platform::fs::extractFileExt(paths.constFirst()).toUpper() == QLatin1String(".MPL"))
+        if (paths.size() == 1 && isListFilePath(paths.constFirst()))
             m_trackList->ReadList(paths.constFirst());
         else if (!paths.isEmpty())
             WMDropFiles(paths);

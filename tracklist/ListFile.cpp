@@ -25,9 +25,14 @@ QStringList listFileLines(const QByteArray& bytes)
     return lines;
 }
 
+bool isListFilePath(const QString& path)
+{
+    return platform::fs::extractFileExt(path).toLower() == QLatin1String(".mpl");
+}
+
 QString listFileNameWithExtension(const QString& chosen)
 {
-    if (platform::fs::extractFileExt(chosen).toLower() == QLatin1String(".mpl"))
+    if (isListFilePath(chosen))
         return chosen;
     return chosen + QStringLiteral(".mpl");
 }

@@ -18,3 +18,5 @@ QStringList listFileLines(const QByteArray& bytes);
 // A name chosen in the save dialog, with ".mpl" appended unless its extension already is ".mpl"
 // in any letter case.
 QString listFileNameWithExtension(const QString& chosen);
+// Whether a path names a list file: its extension is .mpl in any case.
+bool isListFilePath(const QString& path);
