@@ -83,6 +83,11 @@ void TForm1::N15Click()
 {
     m_transfer->N15Click();
 }
+
+void TForm1::N16Click()
+{
+    m_transfer->N16Click();
+}
 void TForm1::Tool1Click()
 {
     m_options->Tool1Click();

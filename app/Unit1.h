@@ -94,6 +94,7 @@ public:
     void MP3D1Click();
     void N14Click();
     void N15Click();
+    void N16Click();
     void Tool1Click();
     void E1Click();
     void O1Click();

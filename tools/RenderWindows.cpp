@@ -113,12 +113,12 @@ int main(int argc, char** argv)
         const char* file;
         OrderReport report;
     } outcomes[] = {
-        {"status-in-order.png", {4, 4, 0, true, {}}},
-        {"status-out-of-order.png", {4, 4, 2, true, {}}},
-        {"status-not-arrived.png", {3, 3, 0, true, {3}}},
+        {"status-in-order.png", {4, 4, 4, 0, true, {}, 0}},
+        {"status-out-of-order.png", {4, 4, 4, 2, true, {}, 0}},
+        {"status-not-arrived.png", {3, 3, 3, 0, true, {3}, 0}},
     };
     for (const auto& outcome : outcomes) {
-        Form1->statusBar()->showMessage(orderSentence(outcome.report));
+        Form1->statusBar()->showMessage(orderSentence(outcome.report, OrderRemedy::Update));
         Form1->Rows->markNotArrived(outcome.report.notArrived);
         QApplication::processEvents();
         saveStatus(out + QLatin1Char('/') + QString::fromLatin1(outcome.file));

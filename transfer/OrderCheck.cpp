@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <utility>
 
 #include "platform/fs/DirectorySearch.h"
 #include "platform/fs/FileInfo.h"
@@ -30,40 +32,54 @@ OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheck
 {
     OrderReport report;
     struct Folder {
-        std::map<QString, int> positions;
-        std::vector<int> copiedPositions;
+        bool keepsOrder = false;
+        std::map<QString, std::pair<int, QString>> entries; // by key: position and the medium's name
+        std::set<QString> counted;
+        std::vector<int> listPositions;
     };
     std::map<QString, Folder> folders;
+    // On FAT and exFAT a name is found whatever its case; elsewhere only as it is.
+    const auto keyOf = [](const Folder& folder, const QString& name) {
+        return folder.keepsOrder ? name.toCaseFolded() : name;
+    };
     for (const TransferPass& pass : passes) {
         if (folders.count(pass.folder) == 0) {
             Folder& folder = folders[pass.folder];
+            folder.keepsOrder = seams.keepsEntryOrder(pass.folder);
             const QStringList names = seams.list(pass.folder);
             for (int i = 0; i < names.size(); ++i)
-                folder.positions.emplace(names[i], i);
+                folder.entries.emplace(keyOf(folder, names[i]), std::make_pair(i, names[i]));
         }
     }
     report.orderChecked = !folders.empty();
     for (const TransferPass& pass : passes) {
         Folder& folder = folders[pass.folder];
-        const auto found = folder.positions.find(pass.name);
-        const QString target = platform::fs::includeTrailingPathDelimiter(pass.folder) + pass.name;
+        const QString key = keyOf(folder, pass.name);
+        const auto found = folder.entries.find(key);
         const std::int64_t sourceSize = seams.size(pass.source);
-        const bool arrived = found != folder.positions.end() && sourceSize >= 0 && seams.size(target) == sourceSize;
-        if (!arrived)
+        std::int64_t targetSize = -1;
+        if (found != folder.entries.end())
+            targetSize = seams.size(platform::fs::includeTrailingPathDelimiter(pass.folder) + found->second.second);
+        const bool arrived = targetSize >= 0 && sourceSize >= 0 && targetSize == sourceSize;
+        if (!arrived) {
             report.notArrived.push_back(pass.row);
+            if (targetSize >= 0 && sourceSize >= 0)
+                ++report.otherSize;
+        } else if (folder.counted.insert(key).second) {
+            ++report.present;
+            folder.listPositions.push_back(found->second.first);
+        }
         if (pass.copied) {
             ++report.copied;
-            if (arrived) {
+            if (arrived)
                 ++report.copiedInPlace;
-                folder.copiedPositions.push_back(found->second);
-            }
         }
     }
     for (auto& [path, folder] : folders) {
-        if (!seams.keepsEntryOrder(path))
+        if (!folder.keepsOrder)
             report.orderChecked = false;
-        const int inOrder = longestIncreasing(folder.copiedPositions);
-        report.outOfOrder += static_cast<int>(folder.copiedPositions.size()) - inOrder;
+        const int inOrder = longestIncreasing(folder.listPositions);
+        report.outOfOrder += static_cast<int>(folder.listPositions.size()) - inOrder;
     }
     if (!report.orderChecked)
         report.outOfOrder = 0;
@@ -83,26 +99,31 @@ OrderCheckSeams liveOrderCheckSeams()
     return seams;
 }
 
-QString orderSentence(const OrderReport& report)
+QString orderSentence(const OrderReport& report, OrderRemedy remedy)
 {
-    if (report.copied == 0)
-        return {};
     QString sentence;
-    if (report.copiedInPlace == 0)
-        ; // nothing this run copied can be seen on the medium: no word about its order
-    else if (!report.orderChecked)
+    if (!report.orderChecked) {
+        if (report.copiedInPlace > 0)
+            sentence =
+                QStringLiteral("MP3ファイルを%1個転送しました。転送先がFAT形式ではないため、並び順は確かめていません。")
+                    .arg(report.copiedInPlace);
+    } else if (report.present > 0 && report.outOfOrder == 0) {
         sentence =
-            QStringLiteral("MP3ファイルを%1個転送しました。転送先がFAT形式ではないため、並び順は確かめていません。")
-                .arg(report.copiedInPlace);
-    else if (report.outOfOrder == 0)
-        sentence =
-            QStringLiteral("転送したMP3ファイル%1個は、すべてリストの順に並んでいます。").arg(report.copiedInPlace);
-    else
-        sentence = QStringLiteral("転送したMP3ファイルのうち%1個が、リストの順に並んでいません。"
-                                  "「転送先をリストの順に並べ直す」で、コピーし直さずに並べ直せます。")
+            QStringLiteral("リストのMP3ファイル%1個は、転送先ですべてリストの順に並んでいます。").arg(report.present);
+    } else if (report.present > 0) {
+        sentence = QStringLiteral("リストのMP3ファイルのうち%1個が、転送先でリストの順に並んでいません。")
                        .arg(report.outOfOrder);
+        sentence += remedy == OrderRemedy::Update
+                        ? QStringLiteral("「転送先をリストに合わせる」で、コピーし直さずに並べ直せます。")
+                        : QStringLiteral("「MP3ファイルを確認する」の「MP3を全部削除する」で転送先を空にしてから、"
+                                         "もう一度転送してください。");
+    }
     if (!report.notArrived.empty())
         sentence += QStringLiteral("リストのMP3ファイルのうち%1個は、転送先にありません（赤い行）。")
                         .arg(static_cast<int>(report.notArrived.size()));
+    if (report.otherSize > 0)
+        sentence +=
+            QStringLiteral("そのうち%1個は、同じ名前でサイズの違うファイルが転送先にあるため、上書きしていません。")
+                .arg(report.otherSize);
     return sentence;
 }

@@ -13,9 +13,11 @@
 struct OrderReport {
     int copied = 0;              // files this run copied
     int copiedInPlace = 0;       // of those, how many the medium shows, whole
+    int present = 0;             // the list's files on the medium, whole, each name once
     int outOfOrder = 0;          // of those, how many stand out of list order (FAT and exFAT only)
-    bool orderChecked = false;   // every folder copied into keeps the order of its entries
+    bool orderChecked = false;   // every folder looked at keeps the order of its entries
     std::vector<int> notArrived; // rows whose file is not on the medium, whole
+    int otherSize = 0;           // of those, how many have a file of their name there of another size
 };
 
 // How the check sees the file systems, replaceable by tests.
@@ -25,14 +27,21 @@ struct OrderCheckSeams {
     std::function<bool(const QString& folder)> keepsEntryOrder;
 };
 
-// Reads each folder copied into once. A row's file has arrived when a file of its name stands in
-// its folder with the size of its source, whether this run or an earlier one put it there. Files
-// out of order are counted as the fewest that would have to move: the copied files minus the
-// longest run of them that stands in list order on the medium.
+// Reads each folder once and judges the whole list against it. A row's file has arrived when a file
+// of its name stands in its folder with the size of its source, whether this run or an earlier one
+// put it there; on FAT and exFAT names match as the medium matches them, without regard to case.
+// Files out of order are counted as the fewest that would have to move: the list's files there
+// minus the longest run of them that stands in list order on the medium. A name the list holds
+// twice counts once, at its first row.
 OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheckSeams& seams);
 
 // The real file systems: directory search, file sizes, and FAT or exFAT by the mount's type.
 OrderCheckSeams liveOrderCheckSeams();
 
-// The status bar's sentence for a report; empty when the run copied nothing.
-QString orderSentence(const OrderReport& report);
+// What the status bar advises for files out of order: the command that puts them in order without
+// copying, or (where that cannot help: the top folder of a medium, or right after it ran) emptying
+// the folder and transferring again.
+enum class OrderRemedy { Update, EmptyAndTransfer };
+
+// The status bar's sentence for a report: the whole folder against the list.
+QString orderSentence(const OrderReport& report, OrderRemedy remedy);

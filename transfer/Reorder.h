@@ -7,17 +7,21 @@
 #include <QString>
 
 #include "platform/fs/DirectorySearch.h"
+#include "platform/fs/FileInfo.h"
 
 // Putting a folder on a FAT or exFAT medium back in list order without copying: a new entry takes
-// the first free run of slots, so a folder emptied of its entries fills from its start in the
-// order they come back. Every entry is renamed into a work folder beside it (a rename on one
-// medium moves only the directory entry) and back in the wanted order. Only renames: no file is
-// ever copied, written or deleted, and none is replaced.
+// the first free run of slots, so a folder emptied of its files fills from its start in the order
+// they come back. Every file is renamed into a work folder beside it (a rename on one medium moves
+// only the directory entry) and back in the wanted order. Only renames: no file is ever copied,
+// written or deleted, and none is replaced. Folders keep their place: a FUSE driver may move a
+// folder without its contents.
 
 // How the reorder touches the medium; tests replace them (to cut a run short, say).
 struct ReorderSeams {
     // Every entry of a folder, in the medium's order.
     std::function<platform::fs::DirectoryListing(const QString& folder)> list;
+    // What stands at a path, without following a link.
+    std::function<platform::fs::EntryState(const QByteArray& path)> look;
     // What is known of the folder a move goes into. Where the file system cannot refuse to replace
     // in one step (FUSE drivers), a folder seen empty before the moves into it began needs no look
     // per entry, which on such drivers costs a scan of the whole folder.
@@ -26,28 +30,52 @@ struct ReorderSeams {
     std::function<int(const QByteArray& from, const QByteArray& to, Target target)> move;
     std::function<int(const QByteArray& path)> makeFolder;
     std::function<int(const QByteArray& path)> removeFolder;
+    // Makes an empty file, never over an existing entry; removes one.
+    std::function<int(const QByteArray& path)> makeFile;
+    std::function<int(const QByteArray& path)> removeFile;
 };
 
 ReorderSeams liveReorderSeams();
 
-// 0 when everything was moved; otherwise the error and the entry whose move failed.
+// How a reorder (or the finishing of one cut short) ended.
 struct ReorderResult {
-    int error = 0;
-    QByteArray name;
+    enum class Outcome {
+        Done,    // every file stands in its folder again, in the planned order
+        Stopped, // the user stopped it between two moves; files may wait in the work folder
+        NoRoom,  // the work folder could not be made or given room: nothing was moved
+        Failed,  // a move failed; the run stopped there
+    };
+    Outcome outcome = Outcome::Done;
+    int error = 0;              // the system's error number of what failed
+    QByteArray name;            // the entry (or folder) whose move or making failed
+    QString workFolder;         // the work folder, where files may wait
+    int waiting = 0;            // files left in the work folder
+    int movedBack = 0;          // files a finishing moved back into the folder
+    bool nameAtNeither = false; // after a failed move the entry was found in neither folder
+
+    bool ok() const { return outcome == Outcome::Done; }
 };
 
-// The work folder of a folder: in the same parent (so that removing it afterwards frees a slot
-// that was free before, or one at the end), under a name the program recognises.
-QString workFolderOf(const QString& folder);
+// Moves between the two folders have begun (true) or the next one is about to: step of steps, the
+// entry's name. Returns false to stop before that move.
+using ReorderProgress = std::function<bool(int step, int steps, const QByteArray& name)>;
 
-// The order a folder is put back in: the list's names that stand in it, in list order and each
-// once; then every other entry in the order it had.
-QList<QByteArray> reorderPlan(const QList<QByteArray>& entries, const QList<QByteArray>& listNames);
+// The plan a folder is put back in: its files whose names are in the list (matched as the medium
+// matches names, without regard to case), in list order and each once, under the names the medium
+// holds; then every other file in the order it had. Folders are not part of it.
+QList<QByteArray> reorderPlan(const platform::fs::DirectoryListing& entries, const QList<QByteArray>& listNames);
 
-// A reorder cut short (the medium pulled out) leaves entries in the work folder: they are moved
-// back, in the order they stand there, and the work folder goes. Nothing happens without one.
+// The work folder that belongs to folder, when one is there (a run cut short left it); empty when
+// there is none. A folder is ours only with the marker naming this folder inside it.
+QString workFolderOf(const QString& folder, const ReorderSeams& seams);
+
+// A reorder cut short (the medium pulled out, a failed move, the user's stop) leaves files in the
+// work folder: they are moved back, in the order they stand there, and the work folder goes.
+// Nothing happens without one.
 ReorderResult finishInterruptedReorder(const QString& folder, const ReorderSeams& seams);
 
-// Puts folder in the order of reorderPlan. On a failure the entries moved so far are moved back
-// where that can still be done; each entry is always either in its folder or in the work folder.
-ReorderResult reorderFolder(const QString& folder, const QList<QByteArray>& listNames, const ReorderSeams& seams);
+// Puts folder in the order of reorderPlan. Before the first move the work folder is made and given
+// room for every entry; where that cannot be done nothing moves. A failed move stops the run at
+// once, with each file in one of the two folders: the next finishInterruptedReorder puts them back.
+ReorderResult reorderFolder(const QString& folder, const QList<QByteArray>& listNames, const ReorderSeams& seams,
+                            const ReorderProgress& progress = {});

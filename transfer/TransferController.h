@@ -12,6 +12,7 @@
 
 class QLabel;
 class QLineEdit;
+class ProgressWindow;
 class TForm2;
 class TForm3;
 class TrackRows;
@@ -57,8 +58,24 @@ public:
     void N14Click();
     // Puts the destination back in list order by moving directory entries, not data.
     void N15Click();
+    // Makes the destination hold the list in list order: copies what is missing, deletes on the
+    // user's word what the list no longer has, and reorders.
+    void N16Click();
 
 private:
+    // The destination folder where its entries really are (a link to it resolved); empty, with the
+    // error said, when it is not there.
+    QString existingDestination();
+    bool isTopOfMedium(const QString& destination);
+    // Finishes a reorder of destination that was cut short; its sentence for the status bar goes
+    // to note. False, with the error said, when the files could not all be put back.
+    bool finishCutShortRun(const QString& destination, QString& note);
+    // The reorder's moves under the progress window, each off the GUI thread.
+    ReorderResult reorderUnder(ProgressWindow& window, const QString& destination);
+    // Judges the whole folder against the list after a command: the status bar's sentence (after
+    // note) and the red rows. passes are the rows this command copied.
+    void showVerdict(const std::vector<TransferPass>& passes, OrderRemedy remedy, const QString& note);
+
     // The label sized to its text once the event loop is reached after a change.
     void requestLabelLayout();
 

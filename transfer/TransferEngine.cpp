@@ -38,6 +38,7 @@ std::vector<TransferPass> TransferEngine::run(int transWait)
 {
     const int wait = transferWaitMs(transWait);
     std::vector<TransferPass> passes;
+    std::vector<int> positions; // where the bar stands once each pass has ended
     std::set<QString> written;
     // The pass whose flush is in flight, and the wait for it.
     std::optional<size_t> inFlight;
@@ -47,10 +48,11 @@ std::vector<TransferPass> TransferEngine::run(int transWait)
         if (!inFlight)
             return;
         TransferPass& pass = passes[*inFlight];
+        const int position = positions[*inFlight];
         inFlight.reset();
         const FlushCopy flush = std::exchange(awaitFlush, FlushCopy());
         pass.copied = flush && flush();
-        m_view.passDone(pass.row + 1);
+        m_view.passDone(position);
         m_seams.wait(wait);
     };
     const auto flushAll = qScopeGuard([&] {
@@ -68,10 +70,14 @@ std::vector<TransferPass> TransferEngine::run(int transWait)
             }
         }
     });
-    for (int i = 0; i < m_rows.count(); ++i) {
+    const bool subset = !m_only.empty();
+    for (int k = 0; k < (subset ? static_cast<int>(m_only.size()) : m_rows.count()); ++k) {
         if (m_view.stopRequested())
             break;
-        m_view.showPass(i + 1, m_rows.count(), m_rows.row(i).caption);
+        const int i = subset ? m_only[static_cast<size_t>(k)] : k;
+        if (i >= m_rows.count())
+            break;
+        m_view.showPass(k + 1, subset ? static_cast<int>(m_only.size()) : m_rows.count(), m_rows.row(i).caption);
         m_view.processMessages();
         if (i >= m_rows.count())
             break;
@@ -82,6 +88,7 @@ std::vector<TransferPass> TransferEngine::run(int transWait)
             written.insert(pass.folder);
         }
         passes.push_back(pass);
+        positions.push_back(k + 1);
         settle();
         inFlight = passes.size() - 1;
         awaitFlush = flush ? m_seams.startFlush(std::move(flush)) : FlushCopy();

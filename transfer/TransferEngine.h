@@ -72,10 +72,14 @@ int transferWaitMs(int transWait);
 class TransferEngine {
 public:
     TransferEngine(const TrackRows& rows, TransferView& view, TransferSeams seams);
+    // Copies only these rows, in this order, counted as a run of their own (the list is held
+    // meanwhile); by default every row.
+    void onlyRows(std::vector<int> rows) { m_only = std::move(rows); }
     // Returns the passes made, in order.
     std::vector<TransferPass> run(int transWait);
 
 private:
+    std::vector<int> m_only;
     const TrackRows& m_rows;
     TransferView& m_view;
     TransferSeams m_seams;

@@ -3,85 +3,15 @@
 #include <future>
 #include <memory>
 
-#include <QLabel>
-#include <QLineEdit>
-
 #include "options/Options.h"
-#include "platform/Application.h"
 #include "platform/fs/CopyFile.h"
-#include "platform/fs/FileInfo.h"
-#include "platform/ui/CopyAnimation.h"
 #include "platform/ui/MessageDlg.h"
-#include "platform/ui/ProgressMeter.h"
 #include "platform/ui/WaitLoop.h"
-#include "platform/ui/WindowStacking.h"
 #include "tracklist/TrackRows.h"
 #include "transfer/OrderCheck.h"
+#include "transfer/ProgressWindow.h"
 #include "transfer/TransferController.h"
 #include "transfer/TransferEngine.h"
-#include "transfer/Unit2.h"
-
-namespace {
-
-// The progress dialog and the destination field as the run sees them. The copy and the flush run
-// on a worker thread while the dialog keeps painting and user input waits for the next
-// processMessages(). For as long as it exists the window is in its running state.
-class Form2View : public TransferView {
-public:
-    Form2View(TForm2& dialog, int rows, QLineEdit& destination, std::function<void(bool)> runningChanged)
-        : m_dialog(dialog), m_destination(destination), m_runningChanged(std::move(runningChanged))
-    {
-        if (m_runningChanged)
-            m_runningChanged(true);
-        m_dialog.AbortRequested = false;
-        m_dialog.ProgressBar1->setMax(rows);
-        m_dialog.ProgressBar1->setMin(0);
-        m_dialog.ProgressBar1->setPosition(0);
-        m_dialog.Animate1->setActive(true);
-    }
-    ~Form2View() override
-    {
-        m_dialog.Animate1->setActive(false);
-        m_dialog.close();
-        if (m_runningChanged)
-            m_runningChanged(false);
-    }
-    Form2View(const Form2View&) = delete;
-    Form2View& operator=(const Form2View&) = delete;
-
-    bool stopRequested() const override { return m_dialog.AbortRequested; }
-    void showPass(int number, int count, const QString& caption) override
-    {
-        m_dialog.show();
-        platform::ui::bringToFront(&m_dialog);
-        m_dialog.Label1->setText(progressText(number, count, caption));
-    }
-    void passDone(int position) override { m_dialog.ProgressBar1->setPosition(position); }
-    QString destination() const override { return m_destination.text(); }
-    void processMessages() override { platform::Application::processMessages(); }
-
-    // The form's seams with the copy and the flush moved off the GUI thread.
-    static TransferSeams offTheGuiThread(const TransferSeams& seams)
-    {
-        TransferSeams moved = seams;
-        moved.copy = [copy = seams.copy](const QString& source, const QString& target) {
-            FlushCopy flush;
-            platform::ui::runExcludingUserInput([&] { flush = copy(source, target); });
-            return flush;
-        };
-        moved.sync = [sync = seams.sync](const QString& folder) {
-            platform::ui::runExcludingUserInput([&] { sync(folder); });
-        };
-        return moved;
-    }
-
-private:
-    TForm2& m_dialog;
-    QLineEdit& m_destination;
-    std::function<void(bool)> m_runningChanged;
-};
-
-} // namespace
 
 TransferSeams liveTransferSeams()
 {
@@ -107,6 +37,25 @@ TransferSeams liveTransferSeams()
     return seams;
 }
 
+void TransferController::showVerdict(const std::vector<TransferPass>& passes, OrderRemedy remedy, const QString& note)
+{
+    // Every row of the list, where this command copied it or else in the folder as it is now.
+    std::vector<TransferPass> all;
+    size_t next = 0;
+    for (int row = 0; row < m_rows.count(); ++row) {
+        while (next < passes.size() && passes[next].row < row)
+            ++next;
+        if (next < passes.size() && passes[next].row == row)
+            all.push_back(passes[next]);
+        else
+            all.push_back({row, folder(), m_rows.row(row).caption, m_rows.subItem(row, 1), false});
+    }
+    const OrderReport report = checkOrder(all, orderCheckSeams);
+    if (showStatus)
+        showStatus(note + orderSentence(report, remedy));
+    m_rows.markNotArrived(report.notArrived);
+}
+
 void TransferController::T2Click()
 {
     if (m_rows.count() == 0) {
@@ -114,24 +63,20 @@ void TransferController::T2Click()
                                  platform::ui::MsgDlgType::Error, platform::ui::mbOK);
         return;
     }
-    if (!platform::fs::directoryExists(folder())) {
-        platform::ui::MessageDlg(QStringLiteral("転送先が設定されていません。"), platform::ui::MsgDlgType::Error,
-                                 platform::ui::mbOK);
+    const QString destination = existingDestination();
+    if (destination.isEmpty())
         return;
-    }
-    OrderReport report;
+    // Files a reorder cut short left in its work folder go back first: copied again beside them,
+    // they would be there twice.
+    QString note;
+    if (!finishCutShortRun(destination, note))
+        return;
+    std::vector<TransferPass> passes;
     {
-        Form2View view(*m_progress, m_rows.count(), *m_widgets.folder, runningChanged);
-        const std::vector<TransferPass> passes =
-            TransferEngine(m_rows, view, Form2View::offTheGuiThread(seams)).run(m_options.TransWait);
-        // Read back before the dialog closes: one listing of each folder copied into.
-        report = checkOrder(passes, orderCheckSeams);
+        ProgressWindow window(*m_progress, m_rows.count(), *m_widgets.folder, runningChanged);
+        passes = TransferEngine(m_rows, window, ProgressWindow::offTheGuiThread(seams)).run(m_options.TransWait);
     }
-    if (report.copied > 0) {
-        if (showStatus)
-            showStatus(orderSentence(report));
-        m_rows.markNotArrived(report.notArrived);
-    }
+    showVerdict(passes, isTopOfMedium(destination) ? OrderRemedy::EmptyAndTransfer : OrderRemedy::Update, note);
     if (m_options.isSaveLastTransDrive)
         m_options.TransDrive = folder();
     if (m_options.isAutoTool && runTool)

@@ -19,6 +19,7 @@
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/MessageDlg.h"
 #include "transfer/Reorder.h"
+#include "transfer/ReorderMessages.h"
 
 TForm3* Form3 = nullptr;
 
@@ -123,10 +124,8 @@ void TForm3::FormActivate()
     // A reorder cut short (the medium pulled out) left files in its work folder: they go back
     // first, so that the list shows every file.
     const ReorderResult finished = finishInterruptedReorder(QDir(m_folder).canonicalPath(), liveReorderSeams());
-    if (finished.error != 0)
-        platform::ui::MessageDlg(platform::text::decode(finished.name) + QStringLiteral(" を移動できません。\n")
-                                     + platform::text::systemErrorText(finished.error),
-                                 platform::ui::MsgDlgType::Error, platform::ui::mbOK);
+    if (!finished.ok())
+        platform::ui::MessageDlg(reorderFailureText(finished), platform::ui::MsgDlgType::Error, platform::ui::mbOK);
     listFolder(QByteArray());
 }
 

@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -25,6 +26,16 @@ bool endsWithCaseless(const char* name, size_t length, const QByteArray& suffix)
     return qstrnicmp(name + length - static_cast<size_t>(suffix.size()), suffix.constData(),
                      static_cast<size_t>(suffix.size()))
            == 0;
+}
+
+// From the listing itself where the file system says (no look per entry, which on some FUSE
+// drivers costs a scan of the folder), else from the entry.
+bool isFolderEntry(DIR* dir, const dirent& entry)
+{
+    if (entry.d_type != DT_UNKNOWN)
+        return entry.d_type == DT_DIR;
+    struct stat st {};
+    return ::fstatat(::dirfd(dir), entry.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
 }
 
 // nftw gives its callback no context; deletions run on the GUI thread only.
@@ -56,8 +67,10 @@ std::optional<DirectoryListing> listFromExfatDevice(const QString& folder, const
     DirectoryListing listing;
     for (const ExfatEntry& entry : *entries) {
         const QByteArray name = QFile::encodeName(entry.name);
-        if (entry.inUse && endsWithCaseless(name.constData(), static_cast<size_t>(name.size()), suffix))
+        if (entry.inUse && endsWithCaseless(name.constData(), static_cast<size_t>(name.size()), suffix)) {
             listing.names << name;
+            listing.isFolder << entry.folder;
+        }
     }
     return listing;
 }
@@ -89,8 +102,10 @@ DirectoryListing listEntries(const QString& folder, const QString& extension)
         const size_t length = qstrlen(entry->d_name);
         if (qstrcmp(entry->d_name, ".") == 0 || qstrcmp(entry->d_name, "..") == 0)
             continue;
-        if (endsWithCaseless(entry->d_name, length, suffix))
+        if (endsWithCaseless(entry->d_name, length, suffix)) {
             listing.names << QByteArray(entry->d_name, static_cast<qsizetype>(length));
+            listing.isFolder << isFolderEntry(dir.get(), *entry);
+        }
     }
 }
 
@@ -100,6 +115,11 @@ QStringList findEntries(const QString& folder, const QString& extension)
     for (const QByteArray& name : listEntries(folder, extension).names)
         names << QFile::decodeName(name);
     return names;
+}
+
+QString caselessKey(const QByteArray& name)
+{
+    return QFile::decodeName(name).toCaseFolded();
 }
 
 int deleteFile(const QByteArray& path)

@@ -11,7 +11,8 @@ namespace platform::fs {
 // their names: bytes, which need not be valid in any encoding.
 struct DirectoryListing {
     QList<QByteArray> names;
-    int error = 0; // the system's error number when the folder could not be read, else 0
+    QList<bool> isFolder; // beside names: whether each entry is a folder (a link never is)
+    int error = 0;        // the system's error number when the folder could not be read, else 0
 };
 
 // The entries directly in folder whose names end in extension (".mp3"), compared without regard
@@ -23,6 +24,11 @@ DirectoryListing listEntries(const QString& folder, const QString& extension);
 // The same names as text, for callers that only show or compare them; an empty list when the
 // folder cannot be read.
 QStringList findEntries(const QString& folder, const QString& extension);
+
+// The key two names on a FAT or exFAT medium are the same by: such a medium finds a name whatever
+// its letter case, so "a.mp3" and "A.MP3" name one entry. Unicode simple case folding, close to
+// the up-case table exFAT carries.
+QString caselessKey(const QByteArray& name);
 
 // Removes one entry permanently: a file or a link (the link itself, never what it points to).
 // A folder is left alone (EISDIR). Returns 0, or the system's error number.

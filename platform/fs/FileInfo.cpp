@@ -35,6 +35,14 @@ bool directoryExists(const QString& path)
     return statPath(path, st) && S_ISDIR(st.st_mode);
 }
 
+EntryState entryState(const QByteArray& path)
+{
+    struct stat st {};
+    if (path.isEmpty() || ::lstat(path.constData(), &st) != 0)
+        return {};
+    return {true, S_ISDIR(st.st_mode), static_cast<std::int64_t>(st.st_size)};
+}
+
 std::int64_t fileSizeBySearch(const QString& path)
 {
     struct stat st {};

@@ -18,6 +18,15 @@ std::int64_t fileSizeBySearch(const QString& path);
 // The length of the file at path; -1 when there is no such file or it is a folder.
 std::int64_t fileSizeOrNone(const QString& path);
 
+// What one entry is, looked at without following a link: nothing, a folder, or another entry
+// (a file or a link) of the given size.
+struct EntryState {
+    bool exists = false;
+    bool folder = false;
+    std::int64_t size = -1;
+};
+EntryState entryState(const QByteArray& path);
+
 // True when the file at path is a program the system can start: executable, and an ELF binary or
 // a script that names its interpreter ("#!"). On FAT media every file carries the execute bit, so
 // the bit alone does not make a document a program.

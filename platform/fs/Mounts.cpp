@@ -210,6 +210,14 @@ std::int64_t diskFree(const QString& mountPoint)
     return static_cast<std::int64_t>(st.f_bavail) * static_cast<std::int64_t>(st.f_frsize);
 }
 
+std::optional<std::int64_t> knownFreeBytes(const QString& mountPoint)
+{
+    struct statvfs st {};
+    if (mountPoint.isEmpty() || ::statvfs(QFile::encodeName(mountPoint).constData(), &st) != 0 || st.f_blocks == 0)
+        return std::nullopt;
+    return static_cast<std::int64_t>(st.f_bavail) * static_cast<std::int64_t>(st.f_frsize);
+}
+
 std::vector<MountEntry> currentMounts()
 {
     // The kernel flags the open mountinfo file with POLLPRI when anything is mounted or unmounted,

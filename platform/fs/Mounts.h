@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <QByteArray>
@@ -55,6 +56,10 @@ QString blockDevicePathOf(const MountEntry& mount);
 // Bytes free for the user on the file system mounted at mountPoint; -1 when the query fails or
 // the text is empty.
 std::int64_t diskFree(const QString& mountPoint);
+
+// The free bytes where the file system can say; nullopt where it cannot (some FUSE drivers report
+// no size at all, so a free count of 0 there tells nothing) or the query fails.
+std::optional<std::int64_t> knownFreeBytes(const QString& mountPoint);
 
 // The running system's mount table, read again only when the kernel reports a change. Safe to call
 // from any thread; the copy stays as it is when the table changes.

@@ -15,11 +15,11 @@ class QPrinter;
 namespace platform::ui {
 
 // How a modal window ended, with the original platform's values.
-enum class ModalResult { None = 0, Ok = 1, Cancel = 2 };
+enum class ModalResult { None = 0, Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
 enum class MsgDlgType { Warning, Error, Information, Confirmation };
 
-enum MsgDlgButton { mbOK = 0x1, mbCancel = 0x2 };
+enum MsgDlgButton { mbOK = 0x1, mbCancel = 0x2, mbYes = 0x4, mbNo = 0x8 };
 
 struct MessageRequest {
     QString caption;

@@ -98,17 +98,28 @@ ModalResult QtDialogHost::message(const MessageRequest& request)
     }
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;
+    QPushButton* yes = nullptr;
+    QPushButton* no = nullptr;
+    if (request.buttons & mbYes)
+        yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+    if (request.buttons & mbNo)
+        no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
     if (request.buttons & mbOK)
         ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     if (request.buttons & mbCancel)
         cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
-    box.setDefaultButton(ok ? ok : cancel);
-    box.setEscapeButton(cancel ? cancel : ok);
+    // Where "はい" does something that cannot be undone, Enter gives the milder "いいえ".
+    box.setDefaultButton(no ? no : ok ? ok : cancel);
+    box.setEscapeButton(cancel ? cancel : no ? no : ok);
     box.exec();
     if (cancel && box.clickedButton() == cancel)
         return ModalResult::Cancel;
     if (ok && box.clickedButton() == ok)
         return ModalResult::Ok;
+    if (yes && box.clickedButton() == yes)
+        return ModalResult::Yes;
+    if (no && box.clickedButton() == no)
+        return ModalResult::No;
     return cancel ? ModalResult::Cancel : ModalResult::Ok;
 }
 

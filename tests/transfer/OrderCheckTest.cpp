@@ -56,7 +56,8 @@ TEST_F(OrderCheck, AllInListOrder)
     EXPECT_TRUE(report.orderChecked);
     EXPECT_TRUE(report.notArrived.empty());
     EXPECT_EQ(listings, 1) << "one listing per run";
-    EXPECT_EQ(orderSentence(report), QStringLiteral("転送したMP3ファイル3個は、すべてリストの順に並んでいます。"));
+    EXPECT_EQ(orderSentence(report, OrderRemedy::Update),
+              QStringLiteral("リストのMP3ファイル3個は、転送先ですべてリストの順に並んでいます。"));
 }
 
 TEST_F(OrderCheck, FilesThatTookEarlierSlotsAreOutOfOrder)
@@ -68,10 +69,12 @@ TEST_F(OrderCheck, FilesThatTookEarlierSlotsAreOutOfOrder)
              {QStringLiteral("3.mp3"), QStringLiteral("4.mp3"), QStringLiteral("1.mp3"), QStringLiteral("2.mp3")});
     const OrderReport report = checkOrder(passes, seams);
     EXPECT_EQ(report.outOfOrder, 2);
-    EXPECT_EQ(orderSentence(report),
-              QStringLiteral(
-                  "転送したMP3ファイルのうち2個が、リストの順に並んでいません。「転送先をリストの順に並べ直す」で、"
-                  "コピーし直さずに並べ直せます。"));
+    EXPECT_EQ(orderSentence(report, OrderRemedy::Update),
+              QStringLiteral("リストのMP3ファイルのうち2個が、転送先でリストの順に並んでいません。"
+                             "「転送先をリストに合わせる」で、コピーし直さずに並べ直せます。"));
+    EXPECT_TRUE(
+        orderSentence(report, OrderRemedy::EmptyAndTransfer)
+            .endsWith(QStringLiteral("「MP3を全部削除する」で転送先を空にしてから、もう一度転送してください。")));
 }
 
 TEST_F(OrderCheck, FilesNotOnTheMediumWholeAreNamedByTheirRows)
@@ -87,8 +90,12 @@ TEST_F(OrderCheck, FilesNotOnTheMediumWholeAreNamedByTheirRows)
     EXPECT_EQ(report.copied, 2);
     EXPECT_EQ(report.outOfOrder, 0);
     EXPECT_EQ(report.copiedInPlace, 1) << "the cut file is not in place";
-    EXPECT_EQ(orderSentence(report), QStringLiteral("転送したMP3ファイル1個は、すべてリストの順に並んでいます。"
-                                                    "リストのMP3ファイルのうち2個は、転送先にありません（赤い行）。"));
+    EXPECT_EQ(report.present, 2) << "a.mp3 from this run, there.mp3 from an earlier one";
+    EXPECT_EQ(report.otherSize, 1) << "cut.mp3 stands there with another size";
+    EXPECT_EQ(orderSentence(report, OrderRemedy::Update),
+              QStringLiteral("リストのMP3ファイル2個は、転送先ですべてリストの順に並んでいます。"
+                             "リストのMP3ファイルのうち2個は、転送先にありません（赤い行）。"
+                             "そのうち1個は、同じ名前でサイズの違うファイルが転送先にあるため、上書きしていません。"));
 }
 
 TEST_F(OrderCheck, AFileSystemThatDoesNotKeepEntryOrderIsNotJudged)
@@ -99,15 +106,49 @@ TEST_F(OrderCheck, AFileSystemThatDoesNotKeepEntryOrderIsNotJudged)
     const OrderReport report = checkOrder(passes, seams);
     EXPECT_FALSE(report.orderChecked);
     EXPECT_EQ(report.outOfOrder, 0);
-    EXPECT_EQ(orderSentence(report),
+    EXPECT_EQ(orderSentence(report, OrderRemedy::Update),
               QStringLiteral("MP3ファイルを2個転送しました。転送先がFAT形式ではないため、並び順は確かめていません。"));
 }
 
-TEST_F(OrderCheck, ARunThatCopiedNothingSaysNothing)
+// The whole folder is judged, not just what one run copied: two songs added at the end of a folder
+// in order are out of order when they belong in the middle.
+TEST_F(OrderCheck, FilesAnEarlierRunPutThereCountToo)
+{
+    pass(QStringLiteral("/fat"), QStringLiteral("1.mp3"), false);
+    pass(QStringLiteral("/fat"), QStringLiteral("new.mp3"), true);
+    pass(QStringLiteral("/fat"), QStringLiteral("2.mp3"), false);
+    onMedium(QStringLiteral("/fat"), {QStringLiteral("1.mp3"), QStringLiteral("2.mp3"), QStringLiteral("new.mp3")});
+    const OrderReport report = checkOrder(passes, seams);
+    EXPECT_EQ(report.present, 3);
+    EXPECT_EQ(report.outOfOrder, 1);
+}
+
+// On FAT and exFAT a name is found whatever its case ("a.mp3" written by Windows shows as "A.MP3");
+// a name the list holds twice counts once, so it never makes the list look out of order.
+TEST_F(OrderCheck, NamesMatchAsTheMediumMatchesThem)
+{
+    pass(QStringLiteral("/fat"), QStringLiteral("song a.mp3"), false);
+    pass(QStringLiteral("/fat"), QStringLiteral("b.mp3"), false);
+    pass(QStringLiteral("/fat"), QStringLiteral("Song A.mp3"), false);
+    onMedium(QStringLiteral("/fat"), {QStringLiteral("SONG A.MP3"), QStringLiteral("B.MP3")});
+    sizes[QStringLiteral("/fat/SONG A.MP3")] = 100;
+    sizes[QStringLiteral("/fat/B.MP3")] = 100;
+    const OrderReport report = checkOrder(passes, seams);
+    EXPECT_TRUE(report.notArrived.empty());
+    EXPECT_EQ(report.present, 2);
+    EXPECT_EQ(report.outOfOrder, 0);
+    pass(QStringLiteral("/ext4"), QStringLiteral("c.mp3"), false);
+    onMedium(QStringLiteral("/ext4"), {QStringLiteral("C.MP3")});
+    sizes[QStringLiteral("/ext4/C.MP3")] = 100;
+    EXPECT_EQ(checkOrder(passes, seams).notArrived, std::vector<int>{3}) << "elsewhere case counts";
+}
+
+TEST_F(OrderCheck, NothingOnTheMediumAndNothingCopiedSaysNothingOfTheOrder)
 {
     pass(QStringLiteral("/fat"), QStringLiteral("a.mp3"), false);
-    EXPECT_EQ(orderSentence(checkOrder(passes, seams)), QString());
-    EXPECT_EQ(orderSentence(checkOrder({}, seams)), QString());
+    EXPECT_EQ(orderSentence(checkOrder(passes, seams), OrderRemedy::Update),
+              QStringLiteral("リストのMP3ファイルのうち1個は、転送先にありません（赤い行）。"));
+    EXPECT_EQ(orderSentence(checkOrder({}, seams), OrderRemedy::Update), QString());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The reorder's plan and its moves, on an ordinary folder; the medium's own order is tested on
-// real FAT and exFAT images in tests/e2e/.
+// The reorder's plan, its work folder and its moves, on an ordinary folder; the medium's own order
+// and the drivers' faults are tested on real FAT and exFAT images in tests/e2e/.
 #include "transfer/Reorder.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "support/Fixtures.h"
+#include "transfer/WorkFolder.h"
 
 namespace {
 
@@ -23,28 +24,44 @@ QList<QByteArray> bytes(std::initializer_list<const char*> names)
     return out;
 }
 
+platform::fs::DirectoryListing listing(std::initializer_list<const char*> names, const char* folder = nullptr)
+{
+    platform::fs::DirectoryListing entries;
+    for (const char* n : names) {
+        entries.names << QByteArray(n);
+        entries.isFolder << (folder && qstrcmp(n, folder) == 0);
+    }
+    return entries;
+}
+
 TEST(Reorder, ThePlanPutsTheListFirstThenTheRestAsTheyWere)
 {
     const struct {
-        QList<QByteArray> entries;
+        platform::fs::DirectoryListing entries;
         QList<QByteArray> list;
         QList<QByteArray> plan;
     } cases[] = {
-        {bytes({"c.mp3", "a.mp3", "b.mp3"}), bytes({"a.mp3", "b.mp3", "c.mp3"}), bytes({"a.mp3", "b.mp3", "c.mp3"})},
-        {bytes({"x.txt", "b.mp3", "y", "a.mp3"}), bytes({"a.mp3", "b.mp3"}), bytes({"a.mp3", "b.mp3", "x.txt", "y"})},
-        {bytes({"a.mp3"}), bytes({"gone.mp3", "a.mp3", "a.mp3"}), bytes({"a.mp3"})},
-        {bytes({"b.mp3", "a.mp3"}), bytes({}), bytes({"b.mp3", "a.mp3"})},
+        {listing({"c.mp3", "a.mp3", "b.mp3"}), bytes({"a.mp3", "b.mp3", "c.mp3"}), bytes({"a.mp3", "b.mp3", "c.mp3"})},
+        {listing({"x.txt", "b.mp3", "y", "a.mp3"}), bytes({"a.mp3", "b.mp3"}), bytes({"a.mp3", "b.mp3", "x.txt", "y"})},
+        {listing({"a.mp3"}), bytes({"gone.mp3", "a.mp3", "a.mp3"}), bytes({"a.mp3"})},
+        {listing({"b.mp3", "a.mp3"}), bytes({}), bytes({"b.mp3", "a.mp3"})},
+        // the medium's names, whatever case the list has; never a folder
+        {listing({"B.MP3", "SONG A.MP3"}), bytes({"song a.mp3", "b.mp3"}), bytes({"SONG A.MP3", "B.MP3"})},
+        {listing({"b.mp3", "sub", "a.mp3"}, "sub"), bytes({"a.mp3", "sub"}), bytes({"a.mp3", "b.mp3"})},
     };
     for (const auto& c : cases)
         EXPECT_EQ(reorderPlan(c.entries, c.list), c.plan);
 }
 
-TEST(Reorder, TheWorkFolderStandsBesideTheFolder)
+TEST(Reorder, TheWorkFolderNameIsShortAndItsMarkerNamesTheFolder)
 {
-    EXPECT_EQ(workFolderOf(QStringLiteral("/media/u/STICK/MUSIC")),
-              QStringLiteral("/media/u/STICK/.norva-reorder-MUSIC"));
-    EXPECT_EQ(workFolderOf(QStringLiteral("/media/u/STICK/MUSIC/")),
-              QStringLiteral("/media/u/STICK/.norva-reorder-MUSIC"));
+    const QString longName = QStringLiteral("/media/u/STICK/") + QString(245, QLatin1Char('m'));
+    EXPECT_EQ(workFolderMarker(longName).size(), workFolderMarker(QStringLiteral("/s/MUSIC")).size());
+    EXPECT_EQ(workFolderMarker(QStringLiteral("/s/Music/")), workFolderMarker(QStringLiteral("/s/MUSIC")))
+        << "the medium finds a folder whatever its case";
+    EXPECT_NE(workFolderMarker(QStringLiteral("/s/MUSIC")), workFolderMarker(QStringLiteral("/s/MUSIC2")));
+    EXPECT_EQ(directorySlotsFor("A.MP3"), 3);             // exFAT: two entries and one for the name
+    EXPECT_EQ(directorySlotsFor(QByteArray(40, 'x')), 5); // FAT: four long-name entries and the short one
 }
 
 class ReorderRun : public ::testing::Test {
@@ -56,14 +73,22 @@ protected:
         for (const char* name : {"c.mp3", "a.mp3", "notes.txt", "b.mp3"})
             fixtures::writeFile(folder, QString::fromLatin1(name), QByteArray(name) + " content");
         QDir().mkpath(folder + QStringLiteral("/sub"));
+        fixtures::writeFile(folder + QStringLiteral("/sub"), QStringLiteral("inside.mp3"), "inside");
     }
-    // Every name in the folder and in the work folder, each with its content intact.
+    // Every name in the folder and in its work folder (the marker aside), each with its content intact.
     QStringList everywhere() const
     {
         QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-        names += QDir(workFolderOf(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QString work = workFolderOf(folder, liveReorderSeams());
+        if (!work.isEmpty())
+            names += QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        names.removeAll(QString::fromLatin1(workFolderMarker(folder)));
         names.sort();
         return names;
+    }
+    QStringList besideTheFolder() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
     QTemporaryDir dir;
     QString folder;
@@ -73,73 +98,165 @@ protected:
 
 TEST_F(ReorderRun, EveryEntryComesBackAndTheWorkFolderGoes)
 {
-    ASSERT_EQ(reorderFolder(folder, bytes({"a.mp3", "b.mp3", "c.mp3"}), liveReorderSeams()).error, 0);
+    int lastStep = 0;
+    const ReorderResult result = reorderFolder(folder, bytes({"a.mp3", "b.mp3", "c.mp3"}), liveReorderSeams(),
+                                               [&](int step, int steps, const QByteArray&) {
+                                                   EXPECT_EQ(steps, 8);
+                                                   EXPECT_EQ(step, lastStep + 1);
+                                                   lastStep = step;
+                                                   return true;
+                                               });
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(lastStep, 8) << "four files out and back; the folder stays";
     EXPECT_EQ(everywhere(), all);
-    EXPECT_FALSE(QFileInfo::exists(workFolderOf(folder)));
+    EXPECT_EQ(besideTheFolder(), QStringList{QStringLiteral("MUSIC")});
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
         EXPECT_EQ(fixtures::readFile(folder + QLatin1Char('/') + QLatin1String(name)), QByteArray(name) + " content");
+    EXPECT_EQ(fixtures::readFile(folder + QStringLiteral("/sub/inside.mp3")), QByteArray("inside"));
 }
 
-// A run cut short after any number of moves leaves each entry in exactly one of the two folders;
-// the next run finishes the move back first.
+// A run cut short after any number of moves (a failed move, or the user's stop) leaves each file in
+// exactly one of the two folders and says how many wait; the next run finishes the move back first.
 TEST_F(ReorderRun, ARunCutShortAnywhereLosesNothing)
 {
-    for (int cut = 1; cut <= 10; ++cut) {
-        ReorderSeams seams = liveReorderSeams();
-        int moves = 0;
-        const auto move = seams.move;
-        seams.move = [&](const QByteArray& from, const QByteArray& to, ReorderSeams::Target target) {
-            return ++moves > cut ? EIO : move(from, to, target);
-        };
-        const ReorderResult result = reorderFolder(folder, bytes({"a.mp3", "b.mp3"}), seams);
-        EXPECT_EQ(result.error, cut < 10 ? EIO : 0) << cut;
-        EXPECT_EQ(everywhere(), all) << cut;
-        ASSERT_EQ(finishInterruptedReorder(folder, liveReorderSeams()).error, 0) << cut;
-        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), all.size()) << cut;
-        EXPECT_FALSE(QFileInfo::exists(workFolderOf(folder))) << cut;
+    for (const bool byStop : {false, true}) {
+        for (int cut = 0; cut <= 8; ++cut) {
+            ReorderSeams seams = liveReorderSeams();
+            int moves = 0;
+            const auto move = seams.move;
+            seams.move = [&](const QByteArray& from, const QByteArray& to, ReorderSeams::Target target) {
+                return ++moves > cut ? EIO : move(from, to, target);
+            };
+            const ReorderProgress stopAfterCut = [&](int step, int, const QByteArray&) { return step <= cut; };
+            const ReorderResult result =
+                byStop ? reorderFolder(folder, bytes({"a.mp3", "b.mp3"}), liveReorderSeams(), stopAfterCut)
+                       : reorderFolder(folder, bytes({"a.mp3", "b.mp3"}), seams);
+            const int waiting = cut <= 4 ? cut : 8 - cut;
+            if (cut == 8) {
+                EXPECT_TRUE(result.ok());
+            } else {
+                EXPECT_EQ(result.outcome, byStop ? ReorderResult::Outcome::Stopped : ReorderResult::Outcome::Failed);
+                EXPECT_EQ(result.waiting, waiting) << cut;
+                EXPECT_FALSE(result.nameAtNeither);
+            }
+            EXPECT_EQ(everywhere(), all) << cut;
+            const ReorderResult finished = finishInterruptedReorder(folder, liveReorderSeams());
+            ASSERT_TRUE(finished.ok()) << cut;
+            EXPECT_EQ(finished.movedBack, cut == 8 ? 0 : waiting);
+            EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), all.size()) << cut;
+            EXPECT_EQ(besideTheFolder(), QStringList{QStringLiteral("MUSIC")}) << cut;
+        }
     }
 }
 
 // Moving back never replaces a file: one of the same name made meanwhile stops the move.
 TEST_F(ReorderRun, NothingIsReplacedOnTheWayBack)
 {
-    const QString work = workFolderOf(folder);
-    QDir().mkpath(work);
-    fixtures::writeFile(work, QStringLiteral("a.mp3"), "left in the work folder");
-    const ReorderResult result = finishInterruptedReorder(folder, liveReorderSeams());
+    ReorderSeams seams = liveReorderSeams();
+    const auto move = seams.move;
+    seams.move = [&](const QByteArray& from, const QByteArray& to, ReorderSeams::Target target) {
+        const int error = move(from, to, target);
+        if (QDir(folder).entryList(QDir::Files).isEmpty())
+            fixtures::writeFile(folder, QStringLiteral("a.mp3"), "made meanwhile");
+        return error;
+    };
+    const ReorderResult result = reorderFolder(folder, bytes({"a.mp3"}), seams);
     EXPECT_EQ(result.error, EEXIST);
     EXPECT_EQ(result.name, QByteArray("a.mp3"));
-    EXPECT_EQ(fixtures::readFile(folder + QStringLiteral("/a.mp3")), QByteArray("a.mp3 content"));
-    EXPECT_EQ(fixtures::readFile(work + QStringLiteral("/a.mp3")), QByteArray("left in the work folder"));
+    EXPECT_EQ(result.waiting, 4);
+    EXPECT_EQ(fixtures::readFile(folder + QStringLiteral("/a.mp3")), QByteArray("made meanwhile"));
+    EXPECT_EQ(fixtures::readFile(result.workFolder + QStringLiteral("/a.mp3")), QByteArray("a.mp3 content"));
+}
+
+// A folder of the user's own that looks like a work folder is never emptied: only one with this
+// folder's marker inside is ours. A second reorder beside it takes another name.
+TEST_F(ReorderRun, AFolderWithoutTheMarkerIsNeverTouched)
+{
+    const QString own = dir.path() + QStringLiteral("/.norva-work");
+    QDir().mkpath(own);
+    fixtures::writeFile(own, QStringLiteral("mine.mp3"), "mine");
+    EXPECT_TRUE(workFolderOf(folder, liveReorderSeams()).isEmpty());
+    ASSERT_TRUE(finishInterruptedReorder(folder, liveReorderSeams()).ok());
+    EXPECT_EQ(fixtures::readFile(own + QStringLiteral("/mine.mp3")), QByteArray("mine"));
+    ReorderSeams seams = liveReorderSeams();
+    seams.move = [](const QByteArray&, const QByteArray&, ReorderSeams::Target) { return EIO; };
+    const ReorderResult result = reorderFolder(folder, bytes({"b.mp3"}), seams);
+    EXPECT_EQ(result.workFolder, dir.path() + QStringLiteral("/.norva-work-2"));
+    EXPECT_EQ(workFolderOf(folder, liveReorderSeams()), result.workFolder);
+    ASSERT_TRUE(finishInterruptedReorder(folder, liveReorderSeams()).ok());
+    EXPECT_EQ(QDir(own).entryList(QDir::Files), QStringList{QStringLiteral("mine.mp3")});
+}
+
+// Where the work folder cannot be given room, nothing moves and nothing of it is left.
+TEST_F(ReorderRun, NoRoomMovesNothing)
+{
+    for (const int failAt : {1, 2, 5}) {
+        ReorderSeams seams = liveReorderSeams();
+        int made = 0;
+        const auto makeFile = seams.makeFile;
+        seams.makeFile = [&](const QByteArray& path) { return ++made == failAt ? ENOSPC : makeFile(path); };
+        int moves = 0;
+        const auto move = seams.move;
+        seams.move = [&](const QByteArray& from, const QByteArray& to, ReorderSeams::Target target) {
+            ++moves;
+            return move(from, to, target);
+        };
+        // Long names ask for more than one throwaway entry.
+        QList<QByteArray> names;
+        for (int i = 0; i < 40; ++i) {
+            names << QByteArray(200, static_cast<char>('a' + i % 26)) + QByteArray::number(i);
+            fixtures::writeFile(folder, QString::fromLatin1(names.last()), "x");
+        }
+        const ReorderResult result = reorderFolder(folder, names, seams);
+        EXPECT_EQ(result.outcome, ReorderResult::Outcome::NoRoom) << failAt;
+        EXPECT_EQ(result.error, ENOSPC);
+        EXPECT_EQ(moves, 0);
+        EXPECT_EQ(besideTheFolder(), QStringList{QStringLiteral("MUSIC")}) << failAt;
+    }
+}
+
+// A work folder left while its room was being made holds only throwaway entries: they go, and
+// none of them lands in the folder.
+TEST_F(ReorderRun, ThrowawayEntriesNeverReachTheFolder)
+{
+    ReorderSeams seams = liveReorderSeams();
+    const auto removeFile = seams.removeFile;
+    seams.removeFile = [&](const QByteArray& path) { return path.contains(".norva-room-") ? EIO : removeFile(path); };
+    ReorderSeams keep = seams;
+    keep.removeFolder = [](const QByteArray&) { return 0; }; // the medium went before the clean-up
+    keep.removeFile = [&](const QByteArray& path) { return path.contains(".norva-of-") ? 0 : seams.removeFile(path); };
+    EXPECT_EQ(reorderFolder(folder, bytes({"a.mp3"}), keep).outcome, ReorderResult::Outcome::NoRoom);
+    ASSERT_FALSE(workFolderOf(folder, liveReorderSeams()).isEmpty());
+    ASSERT_TRUE(finishInterruptedReorder(folder, liveReorderSeams()).ok());
+    EXPECT_EQ(everywhere(), all);
+    EXPECT_EQ(besideTheFolder(), QStringList{QStringLiteral("MUSIC")});
 }
 
 // Where the file system cannot refuse to replace, each move into a folder that may hold the name is
-// looked at first; only a folder seen empty is spared the look. A file made in the folder while
-// its entries were out takes the looks back.
+// looked at first; only a folder seen empty is spared the look.
 TEST_F(ReorderRun, OnlyAFolderSeenEmptyIsSparedTheLookPerEntry)
 {
-    for (const bool madeMeanwhile : {false, true}) {
-        ReorderSeams seams = liveReorderSeams();
-        const auto move = seams.move;
-        QList<ReorderSeams::Target> outward, back;
-        seams.move = [&](const QByteArray& from, const QByteArray& to, ReorderSeams::Target target) {
-            const bool out = to.contains(".norva-reorder-");
-            (out ? outward : back) << target;
-            const int error = move(from, to, target);
-            if (out && madeMeanwhile && outward.size() == all.size())
-                fixtures::writeFile(folder, QStringLiteral("new.txt"), "made meanwhile");
-            return error;
-        };
-        ASSERT_EQ(reorderFolder(folder, bytes({"b.mp3", "a.mp3"}), seams).error, 0);
-        ASSERT_EQ(outward.size(), all.size());
-        ASSERT_EQ(back.size(), all.size());
-        EXPECT_TRUE(
-            std::all_of(outward.begin(), outward.end(), [](auto t) { return t == ReorderSeams::Target::WasEmpty; }));
-        const auto expected = madeMeanwhile ? ReorderSeams::Target::MayHoldIt : ReorderSeams::Target::WasEmpty;
-        EXPECT_TRUE(std::all_of(back.begin(), back.end(), [&](auto t) { return t == expected; })) << madeMeanwhile;
-        if (madeMeanwhile)
-            QFile::remove(folder + QStringLiteral("/new.txt"));
-    }
+    QDir(folder + QStringLiteral("/sub")).removeRecursively();
+    ReorderSeams seams = liveReorderSeams();
+    const auto move = seams.move;
+    QList<ReorderSeams::Target> outward, back;
+    seams.move = [&](const QByteArray& from, const QByteArray& to, ReorderSeams::Target target) {
+        (to.contains(".norva-work") ? outward : back) << target;
+        return move(from, to, target);
+    };
+    ASSERT_TRUE(reorderFolder(folder, bytes({"b.mp3", "a.mp3"}), seams).ok());
+    ASSERT_EQ(outward.size(), 4);
+    ASSERT_EQ(back.size(), 4);
+    const auto every = [](const QList<ReorderSeams::Target>& targets, ReorderSeams::Target t) {
+        return std::all_of(targets.begin(), targets.end(), [&](auto x) { return x == t; });
+    };
+    EXPECT_TRUE(every(outward, ReorderSeams::Target::WasEmpty));
+    EXPECT_TRUE(every(back, ReorderSeams::Target::WasEmpty));
+    QDir().mkpath(folder + QStringLiteral("/sub"));
+    outward.clear();
+    back.clear();
+    ASSERT_TRUE(reorderFolder(folder, bytes({"a.mp3", "b.mp3"}), seams).ok());
+    EXPECT_TRUE(every(back, ReorderSeams::Target::MayHoldIt)) << "a folder stays behind, so the folder is not empty";
 }
 
 } // namespace
