@@ -95,7 +95,7 @@ ReorderResult moveAll(const QList<QByteArray>& names, const Moves& moves, Reorde
         const platform::fs::EntryState here = seams.look(from);
         if (!here.exists && there.exists)
             result.waiting += moves.waitingStep; // moved after all, whatever the driver said
-        result.nameAtNeither = !here.exists && !there.exists;
+        result.nameAtNeither = here.known && there.known && !here.exists && !there.exists;
         result.outcome = Outcome::Failed;
         result.error = error;
         result.name = name;

@@ -38,9 +38,14 @@ bool directoryExists(const QString& path)
 EntryState entryState(const QByteArray& path)
 {
     struct stat st {};
-    if (path.isEmpty() || ::lstat(path.constData(), &st) != 0)
+    if (path.isEmpty())
         return {};
-    return {true, S_ISDIR(st.st_mode), static_cast<std::int64_t>(st.st_size)};
+    if (::lstat(path.constData(), &st) != 0) {
+        EntryState none;
+        none.known = errno == ENOENT || errno == ENOTDIR;
+        return none;
+    }
+    return {true, true, S_ISDIR(st.st_mode), static_cast<std::int64_t>(st.st_size)};
 }
 
 std::int64_t fileSizeBySearch(const QString& path)

@@ -21,6 +21,7 @@ std::int64_t fileSizeOrNone(const QString& path);
 // What one entry is, looked at without following a link: nothing, a folder, or another entry
 // (a file or a link) of the given size.
 struct EntryState {
+    bool known = true; // false: the look itself failed (a medium pulled out), so nothing is known
     bool exists = false;
     bool folder = false;
     std::int64_t size = -1;

@@ -1,193 +1,6 @@
 // Whole runs onto a real FAT file system: an image made with mkfs.vfat, mounted with fusefat,
 // written by the transfer, and read back with mtools, which reads the directory entries on its own.
-#include <unistd.h>
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QProcess>
-#include <QPushButton>
-#include <QStandardPaths>
-#include <QStatusBar>
-#include <QThread>
-#include <QTimer>
-
-#include "platform/Application.h"
-#include "platform/fs/CopyFile.h"
-#include "platform/fs/ExfatDirectory.h"
-#include "support/FatImage.h"
-#include "support/WindowFixture.h"
-#include "tracklist/TrackRows.h"
-#include "transfer/Unit2.h"
-#include "transfer/Unit3.h"
-
-namespace {
-
-bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return false;
-    if (output)
-        *output = process.readAllStandardOutput();
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-class FatMedium : public WindowTest {
-protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        const bool inCi = !qEnvironmentVariableIsEmpty("CI");
-        QStringList missing;
-        for (const char* tool : {"mkfs.vfat", "fusefat", "fusermount", "mdir", "mcopy", "mmd", "mdel"}) {
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()
-                && QStandardPaths::findExecutable(QString::fromLatin1(tool),
-                                                  {QStringLiteral("/sbin"), QStringLiteral("/usr/sbin")})
-                       .isEmpty())
-                missing << QString::fromLatin1(tool);
-        }
-        if (!QFile::exists(QStringLiteral("/dev/fuse")))
-            missing << QStringLiteral("/dev/fuse");
-        if (!missing.isEmpty()) {
-            if (inCi)
-                FAIL() << "missing in CI: " << missing.join(QLatin1Char(' ')).toStdString();
-            GTEST_SKIP() << "needs FUSE and " << missing.join(QLatin1Char(' ')).toStdString() << " (run in CI)";
-        }
-        ASSERT_TRUE(work.isValid());
-        // fusefat leaves the reserved FAT entries of a FAT16 volume in a form fsck accepts and
-        // mtools' stricter check refuses.
-        qputenv("MTOOLS_SKIP_CHECK", "1");
-        start();
-        form->TransWait = 0;
-        form->isAutoTool = false;
-    }
-
-    void TearDown() override
-    {
-        unmount();
-        WindowTest::TearDown();
-    }
-
-    // A FAT image of kib KiB; fatBits 0 lets mkfs choose (FAT32 from 33,000 KiB on).
-    void makeImage(int kib, int fatBits = 0)
-    {
-        image = work.path() + QStringLiteral("/medium.img");
-        mountPoint = work.path() + QStringLiteral("/mnt");
-        QDir().mkpath(mountPoint);
-        if (fatBits == 0 && kib >= 33000)
-            fatBits = 32;
-        const QStringList args = fatBits ? QStringList{QStringLiteral("-F"), QString::number(fatBits)} : QStringList{};
-        ASSERT_TRUE(
-            run(QStringLiteral("mkfs.vfat"), args + QStringList{QStringLiteral("-C"), image, QString::number(kib)}));
-    }
-
-    void mount(bool writable = true)
-    {
-        const QString mode = writable ? QStringLiteral("rw+") : QStringLiteral("ro");
-        if (!run(QStringLiteral("fusefat"), {QStringLiteral("-o"), mode, image, mountPoint})) {
-            if (!qEnvironmentVariableIsEmpty("CI"))
-                FAIL() << "fusefat could not mount the image";
-            GTEST_SKIP() << "fusefat could not mount here (run in CI)";
-        }
-        mounted = true;
-    }
-
-    void unmount()
-    {
-        for (int attempt = 0; mounted && attempt < 50; ++attempt) {
-            if (run(QStringLiteral("fusermount"), {QStringLiteral("-u"), mountPoint}))
-                mounted = false;
-            else
-                QThread::msleep(100); // the file system is still busy finishing its writes
-        }
-    }
-
-    // Names in the folder as the medium holds them, in directory-entry order.
-    QStringList entries(const QString& folder)
-    {
-        QByteArray out;
-        EXPECT_TRUE(run(QStringLiteral("mdir"),
-                        {QStringLiteral("-b"), QStringLiteral("-i"), image, QStringLiteral("::/") + folder}, &out));
-        QStringList names;
-        for (const QByteArray& line : out.split('\n')) {
-            const QString path = QString::fromUtf8(line).trimmed();
-            if (!path.isEmpty())
-                names << path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-        }
-        return names;
-    }
-
-    QByteArray contentOnMedium(const QString& path)
-    {
-        const QString copy = work.path() + QStringLiteral("/readback");
-        QFile::remove(copy);
-        EXPECT_TRUE(run(QStringLiteral("mcopy"),
-                        {QStringLiteral("-n"), QStringLiteral("-i"), image, QStringLiteral("::/") + path, copy}));
-        return fixtures::readFile(copy);
-    }
-
-    QString song(const QString& name, int bytes)
-    {
-        QByteArray content(bytes, '\0');
-        for (int i = 0; i < bytes; ++i)
-            content[i] = static_cast<char>((i * 31 + name.size() * 7 + name.at(0).unicode()) & 0xFF);
-        return fixtures::writeFile(music.path(), name, content);
-    }
-
-    // Four files copied in with mtools, the middle two deleted: a hole that a short name fills
-    // while a long one (which needs several neighbouring entries) goes to the end. The list
-    // [long, short] then lands out of order, and the end of the run says so.
-    void transferIntoReusedSlots()
-    {
-        ASSERT_TRUE(run(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC")}));
-        for (const char* name : {"AAAA.MP3", "BBBB.MP3", "CCCC.MP3", "DDDD.MP3"}) {
-            const QString local = song(QString::fromLatin1(name).toLower(), 1000);
-            ASSERT_TRUE(run(QStringLiteral("mcopy"), {QStringLiteral("-i"), image, local,
-                                                      QStringLiteral("::/MUSIC/") + QString::fromLatin1(name)}));
-        }
-        ASSERT_TRUE(run(QStringLiteral("mdel"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC/BBBB.MP3"),
-                                                 QStringLiteral("::/MUSIC/CCCC.MP3")}));
-        mount();
-        form->AddFile(song(QStringLiteral("A long name.mp3"), 3000));
-        form->AddFile(song(QStringLiteral("SHORT.MP3"), 3000));
-        form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
-        trigger("T2");
-        EXPECT_TRUE(form->statusBar()->currentMessage().startsWith(
-            QStringLiteral("転送したMP3ファイルのうち1個が、リストの順に並んでいません。")))
-            << form->statusBar()->currentMessage().toStdString();
-    }
-
-    // What the medium holds after the reorder, read from the image by mtools and slot by slot.
-    void expectReordered()
-    {
-        EXPECT_EQ(entries(QStringLiteral("MUSIC")),
-                  (QStringList{QStringLiteral("A long name.mp3"), QStringLiteral("SHORT.MP3"),
-                               QStringLiteral("AAAA.MP3"), QStringLiteral("DDDD.MP3")}));
-        EXPECT_EQ(contentOnMedium(QStringLiteral("MUSIC/A long name.mp3")),
-                  fixtures::readFile(music.path() + QStringLiteral("/A long name.mp3")));
-        EXPECT_EQ(contentOnMedium(QStringLiteral("MUSIC/AAAA.MP3")),
-                  fixtures::readFile(music.path() + QStringLiteral("/aaaa.mp3")));
-        const auto folderSlots = fixtures::fatFolderSlots(image, QStringLiteral("MUSIC"));
-        ASSERT_TRUE(folderSlots.has_value());
-        EXPECT_TRUE(fixtures::noHoleBeforeTheLastEntry(*folderSlots));
-        const auto root = fixtures::fatFolderSlots(image, QString());
-        ASSERT_TRUE(root.has_value());
-        EXPECT_TRUE(fixtures::noHoleBeforeTheLastEntry(*root)) << "the work folder left no hole beside MUSIC";
-        EXPECT_FALSE(entries(QString()).join(QLatin1Char(' ')).contains(QStringLiteral(".norva-reorder")));
-    }
-
-    void reorderAndCheck(int fatBits, bool throughLink = false);
-
-    QTemporaryDir work;
-    QString image;
-    QString mountPoint;
-    bool mounted = false;
-};
+#include "e2e/FatMedium.h"
 
 TEST_F(FatMedium, FilesStandOnTheMediumInTheListsOrder)
 {
@@ -206,7 +19,7 @@ TEST_F(FatMedium, FilesStandOnTheMediumInTheListsOrder)
     form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
     trigger("T2");
     EXPECT_EQ(form->statusBar()->currentMessage(),
-              QStringLiteral("転送したMP3ファイル5個は、すべてリストの順に並んでいます。"));
+              QStringLiteral("リストのMP3ファイル5個は、転送先ですべてリストの順に並んでいます。"));
     unmount();
     ASSERT_FALSE(mounted);
 
@@ -342,7 +155,7 @@ void FatMedium::reorderAndCheck(int fatBits, bool throughLink)
 {
     makeImage(fatBits == 32 ? 40000 : 20000, fatBits);
     transferIntoReusedSlots();
-    EXPECT_TRUE(form->statusBar()->currentMessage().contains(QStringLiteral("「転送先をリストの順に並べ直す」")));
+    EXPECT_TRUE(form->statusBar()->currentMessage().contains(QStringLiteral("「転送先をリストに合わせる」")));
     if (throughLink) { // the destination typed as a link on another file system
         const QString link = work.path() + QStringLiteral("/music-link");
         ASSERT_TRUE(QFile::link(mountPoint + QStringLiteral("/MUSIC"), link));
@@ -352,7 +165,7 @@ void FatMedium::reorderAndCheck(int fatBits, bool throughLink)
     trigger("N15");
     EXPECT_EQ(dialogs.asked().back().message.caption, QStringLiteral("確認"));
     EXPECT_EQ(form->statusBar()->currentMessage(),
-              QStringLiteral("転送したMP3ファイル2個は、すべてリストの順に並んでいます。"));
+              QStringLiteral("リストのMP3ファイル2個は、転送先ですべてリストの順に並んでいます。"));
     unmount();
     ASSERT_FALSE(mounted);
     expectReordered();
@@ -386,8 +199,10 @@ TEST_F(FatMedium, AReorderCutShortIsFinishedByTheNextOne)
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
     trigger("N15");
-    EXPECT_TRUE(dialogs.asked().back().message.text.contains(QStringLiteral(" を移動できません。\n")))
-        << dialogs.asked().back().message.text.toStdString();
+    const QString said = dialogs.asked().back().message.text;
+    EXPECT_TRUE(said.contains(QStringLiteral(" を移動できません。\n"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("2個のファイルが作業フォルダ "))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("見つかりません"))) << "a medium that is gone tells nothing of where";
     run(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
     mounted = false;
     mount();
@@ -395,7 +210,8 @@ TEST_F(FatMedium, AReorderCutShortIsFinishedByTheNextOne)
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
     trigger("N15");
     EXPECT_EQ(form->statusBar()->currentMessage(),
-              QStringLiteral("転送したMP3ファイル2個は、すべてリストの順に並んでいます。"));
+              QStringLiteral("中断していた並べ直しの2個のファイルを、作業フォルダから元のフォルダに戻しました。"
+                             "リストのMP3ファイル2個は、転送先ですべてリストの順に並んでいます。"));
     EXPECT_FALSE(QFileInfo::exists(mountPoint + QStringLiteral("/.norva-reorder-MUSIC")));
     unmount();
     ASSERT_FALSE(mounted);
@@ -418,8 +234,9 @@ TEST_F(FatMedium, AReorderOnAReadOnlyMediumMovesNothing)
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
     trigger("N15");
     EXPECT_EQ(dialogs.asked().size(), 3u);
-    EXPECT_TRUE(dialogs.asked().back().message.text.contains(QStringLiteral("を移動できません。\n")))
+    EXPECT_TRUE(dialogs.asked().back().message.text.startsWith(QStringLiteral("並べ直すための作業フォルダ ")))
         << dialogs.asked().back().message.text.toStdString();
+    EXPECT_TRUE(dialogs.asked().back().message.text.contains(QStringLiteral("ファイルは1つも動かしていません。")));
     unmount();
     EXPECT_EQ(entries(QStringLiteral("MUSIC")), QStringList{QStringLiteral("A.MP3")});
 }
@@ -468,7 +285,7 @@ TEST_F(FatMedium, TheMediumGoesAwayInTheMiddleOfARun)
         EXPECT_EQ(contentOnMedium(names[i]), fixtures::readFile(music.path() + QLatin1Char('/') + names[i]));
 }
 
-TEST_F(FatMedium, AReadOnlyMediumTakesNothingAndSaysNothing)
+TEST_F(FatMedium, AReadOnlyMediumTakesNothingAndSaysSo)
 {
     makeImage(40000);
     mount(false);
@@ -476,7 +293,8 @@ TEST_F(FatMedium, AReadOnlyMediumTakesNothingAndSaysNothing)
     form->Edit1->setText(mountPoint);
     trigger("T2");
     EXPECT_FALSE(Form2->isVisible());
-    EXPECT_TRUE(form->statusBar()->currentMessage().isEmpty()) << "a run that copied nothing says nothing";
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              QStringLiteral("リストのMP3ファイルのうち1個は、転送先にありません（赤い行）。"));
     unmount();
     EXPECT_TRUE(entries(QString()).isEmpty());
 }
@@ -528,7 +346,7 @@ TEST_F(FatMedium, RewrittenFilesLeaveNoSlotForTheNextTransfer)
     EXPECT_TRUE(fixtures::readFile(list).endsWith("2.mp3\r\n"));
     trigger("T2");
     EXPECT_EQ(form->statusBar()->currentMessage(),
-              QStringLiteral("転送したMP3ファイル3個は、すべてリストの順に並んでいます。"));
+              QStringLiteral("リストのMP3ファイル3個は、転送先ですべてリストの順に並んでいます。"));
     unmount();
     ASSERT_FALSE(mounted);
     EXPECT_EQ(entries(QString()),
@@ -607,12 +425,12 @@ TEST_F(FatMedium, ReorderingPutsAnExfatFolderInListOrder)
     EXPECT_TRUE(form->transfer().orderCheckSeams.keepsEntryOrder(folder)) << "fuseblk judged by its device";
     trigger("T2");
     EXPECT_TRUE(form->statusBar()->currentMessage().startsWith(
-        QStringLiteral("転送したMP3ファイルのうち1個が、リストの順に並んでいません。")))
+        QStringLiteral("リストのMP3ファイルのうち1個が、転送先でリストの順に並んでいません。")))
         << form->statusBar()->currentMessage().toStdString();
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
     trigger("N15");
     EXPECT_EQ(form->statusBar()->currentMessage(),
-              QStringLiteral("転送したMP3ファイル2個は、すべてリストの順に並んでいます。"));
+              QStringLiteral("リストのMP3ファイル2個は、転送先ですべてリストの順に並んでいます。"));
     ASSERT_TRUE(detach());
 
     const auto onMedium = platform::fs::readExfatFolder(image, QStringLiteral("/MUSIC"));
@@ -637,5 +455,3 @@ TEST_F(FatMedium, ReorderingPutsAnExfatFolderInListOrder)
     EXPECT_TRUE(detach());
     run(QStringLiteral("losetup"), {QStringLiteral("-d"), loop});
 }
-
-} // namespace
