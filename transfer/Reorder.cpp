@@ -64,6 +64,18 @@ ReorderSeams::Target targetOf(const QString& folder, const ReorderSeams& seams)
                                                          : ReorderSeams::Target::MayHoldIt;
 }
 
+// Whether a listing of folder shows name; true too when the folder cannot be read (a medium pulled
+// out), since then nothing can be said of where the entry is.
+bool listedIn(const QString& folder, const QByteArray& name, const ReorderSeams& seams)
+{
+    const platform::fs::DirectoryListing entries = seams.list(folder);
+    if (entries.error != 0)
+        return true;
+    const QString key = platform::fs::caselessKey(name);
+    return std::any_of(entries.names.begin(), entries.names.end(),
+                       [&](const QByteArray& entry) { return platform::fs::caselessKey(entry) == key; });
+}
+
 // One direction of the moves: names from one folder into the other, in order.
 struct Moves {
     QString from;
@@ -95,7 +107,8 @@ ReorderResult moveAll(const QList<QByteArray>& names, const Moves& moves, Reorde
         const platform::fs::EntryState here = seams.look(from);
         if (!here.exists && there.exists)
             result.waiting += moves.waitingStep; // moved after all, whatever the driver said
-        result.nameAtNeither = here.known && there.known && !here.exists && !there.exists;
+        result.nameAtNeither = here.known && there.known && !here.exists && !there.exists
+                               && !listedIn(moves.from, name, seams) && !listedIn(moves.to, name, seams);
         result.outcome = Outcome::Failed;
         result.error = error;
         result.name = name;

@@ -110,6 +110,13 @@ protected:
             else
                 QThread::msleep(100); // the file system is still busy finishing its writes
         }
+        // The driver writes its last sectors (and clears the volume's dirty flag) after the mount
+        // is gone: the image is read only once its process has ended.
+        for (int attempt = 0; !mounted && !image.isEmpty() && attempt < 100; ++attempt) {
+            if (!run(QStringLiteral("pgrep"), {QStringLiteral("-f"), QStringLiteral("fusefat.*") + image}))
+                break;
+            QThread::msleep(50);
+        }
     }
 
     // Names in the folder as the medium holds them, in directory-entry order.

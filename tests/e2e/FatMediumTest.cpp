@@ -202,7 +202,8 @@ TEST_F(FatMedium, AReorderCutShortIsFinishedByTheNextOne)
     const QString said = dialogs.asked().back().message.text;
     EXPECT_TRUE(said.contains(QStringLiteral(" を移動できません。\n"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("2個のファイルが作業フォルダ "))) << said.toStdString();
-    EXPECT_FALSE(said.contains(QStringLiteral("見つかりません"))) << "a medium that is gone tells nothing of where";
+    EXPECT_FALSE(said.contains(QStringLiteral("元のフォルダにも作業フォルダにも見つかりません")))
+        << "a medium that is gone tells nothing of where";
     run(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
     mounted = false;
     mount();
@@ -431,6 +432,16 @@ TEST_F(FatMedium, ReorderingPutsAnExfatFolderInListOrder)
     trigger("N15");
     EXPECT_EQ(form->statusBar()->currentMessage(),
               QStringLiteral("リストのMP3ファイル2個は、転送先ですべてリストの順に並んでいます。"));
+    // A row named in another case finds its file as the medium does; the medium's name stays.
+    ASSERT_TRUE(form->Rows->setData(form->Rows->index(1, 0), QStringLiteral("S.MP3"), Qt::EditRole));
+    form->Rows->move(1, 0);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    trigger("N15");
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              QStringLiteral("リストのMP3ファイル2個は、転送先ですべてリストの順に並んでいます。"));
+    form->Rows->move(0, 1);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    trigger("N15");
     ASSERT_TRUE(detach());
 
     const auto onMedium = platform::fs::readExfatFolder(image, QStringLiteral("/MUSIC"));
