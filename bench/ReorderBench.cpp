@@ -1,8 +1,10 @@
-// Putting a folder on a FAT32 medium back in list order: the reorder command (moving directory
-// entries) against the advice it replaces (delete every file, transfer them all again), on the same
-// folder with reused slots, in the same run.
-//   bench_reorder FOLDER [FILES [MIB]]   FOLDER on a mounted FAT image (default 1000 files of 1 MiB)
-#include <chrono>
+// Putting a folder on a FAT medium back in list order, and bringing it in step with a changed list,
+// each against a baseline in the same run on the same folder:
+// - the reorder (room made first, progress between moves) against a bare loop of the same renames;
+// - the update (10 songs inserted at spread-out places, 5 removed: plan, delete, copy the new ones,
+//   reorder) against deleting every file and transferring the new list again;
+// - the reorder against deleting every file and transferring the list again.
+//   bench_reorder FOLDER [FILES [MIB]]   FOLDER on a mounted FAT image (default 200 files of 1 MiB)
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,6 +16,10 @@
 #include "BenchSupport.h"
 #include "platform/fs/CopyFile.h"
 #include "platform/fs/DirectorySearch.h"
+#include "platform/fs/FileInfo.h"
+#include "platform/text/SizeText.h"
+#include "tracklist/TrackRows.h"
+#include "transfer/MediumUpdate.h"
 #include "transfer/Reorder.h"
 
 namespace {
@@ -21,6 +27,31 @@ namespace {
 QString name(int i)
 {
     return QStringLiteral("%1 track.mp3").arg(i, 4, 10, QLatin1Char('0'));
+}
+
+QString newName(int i)
+{
+    return QStringLiteral("%1 new track.mp3").arg(i, 4, 10, QLatin1Char('0'));
+}
+
+// The same renames as a reorder, out to a folder beside and back, with nothing else.
+void bareMoves(const QString& folder, const QStringList& order)
+{
+    const ReorderSeams seams = liveReorderSeams();
+    const QByteArray from = QFile::encodeName(folder) + '/';
+    const QByteArray work = QFile::encodeName(folder) + "-bare/";
+    seams.makeFolder(work.chopped(1));
+    for (const QString& entry : order)
+        seams.move(from + QFile::encodeName(entry), work + QFile::encodeName(entry), ReorderSeams::Target::WasEmpty);
+    for (const QString& entry : order)
+        seams.move(work + QFile::encodeName(entry), from + QFile::encodeName(entry), ReorderSeams::Target::MayHoldIt);
+    seams.removeFolder(work.chopped(1));
+    platform::fs::syncFileSystem(folder);
+}
+
+bool standsAs(const QString& folder, const QStringList& order)
+{
+    return platform::fs::findEntries(folder, QStringLiteral(".mp3")) == order;
 }
 
 } // namespace
@@ -33,48 +64,94 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString base = QString::fromLocal8Bit(argv[1]);
-    const int files = argc > 2 ? std::atoi(argv[2]) : 1000;
+    const int files = argc > 2 ? std::atoi(argv[2]) : 200;
     const int mib = argc > 3 ? std::atoi(argv[3]) : 1;
     // A folder of this run's own: two runs side by side must not share their sources.
     const QTemporaryDir sourceFolder;
     const QString sources = sourceFolder.path();
     const QByteArray content(mib * 1024 * 1024, 'm');
-    for (int i = 0; i < files; ++i)
+    QStringList list;
+    for (int i = 0; i < files; ++i) {
         fixtures::writeFile(sources, name(i), content);
+        list << name(i);
+    }
+    // The changed list: 10 new songs at spread-out places, 5 songs gone.
+    QStringList changed = list;
+    for (int k = 0; k < 5; ++k)
+        changed.removeAt((k * 2 + 1) * changed.size() / 11);
+    for (int k = 0; k < 10; ++k) {
+        fixtures::writeFile(sources, newName(k), content);
+        changed.insert((k * 2 + 1) * changed.size() / 21, newName(k));
+    }
+    QStringList backwards = list;
+    std::reverse(backwards.begin(), backwards.end());
+
     const QString folder = base + QStringLiteral("/MUSIC");
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-
-    // The list lands backwards on the medium: the worst order there is, every entry to be moved.
-    const auto copyAll = [&](bool backwards) {
-        for (int k = 0; k < files; ++k) {
-            const int i = backwards ? files - 1 - k : k;
-            platform::fs::copyWithoutOverwrite(sources + QLatin1Char('/') + name(i),
-                                               folder + QLatin1Char('/') + name(i));
-        }
+    const auto copyAll = [&](const QStringList& order) {
+        for (const QString& entry : order)
+            platform::fs::copyWithoutOverwrite(sources + QLatin1Char('/') + entry, folder + QLatin1Char('/') + entry);
         platform::fs::syncFileSystem(folder);
     };
-    copyAll(true);
-    QList<QByteArray> list;
-    for (int i = 0; i < files; ++i)
-        list << QFile::encodeName(name(i));
+    const auto toBytes = [](const QStringList& names) {
+        QList<QByteArray> out;
+        for (const QString& entry : names)
+            out << QFile::encodeName(entry);
+        return out;
+    };
+    copyAll(backwards);
 
+    // The list lands backwards on the medium: the worst order there is, every entry to be moved.
+    int steps = 0;
     const double reorder = timed([&] {
-        reorderFolder(folder, list, liveReorderSeams());
+        reorderFolder(folder, toBytes(list), liveReorderSeams(), [&](int, int, const QByteArray&) {
+            ++steps;
+            return true;
+        });
         platform::fs::syncFileSystem(folder);
     });
-    const QStringList after = platform::fs::findEntries(folder, QStringLiteral(".mp3"));
-    const bool inOrder = after.size() == files && after.first() == name(0) && after.last() == name(files - 1);
+    bool ok = standsAs(folder, list) && steps == 2 * files;
+    const double bareBackwards = timed([&] { bareMoves(folder, backwards); });
+    ok = ok && standsAs(folder, backwards);
+    const double bareForwards = timed([&] { bareMoves(folder, list); });
+    ok = ok && standsAs(folder, list);
+
+    // The update as the command runs it: plan, delete what the list lost, copy what it gained, reorder.
+    TrackRows rows;
+    for (const QString& entry : changed) {
+        const QString source = sources + QLatin1Char('/') + entry;
+        const std::int64_t bytes = platform::fs::fileSizeOrNone(source);
+        rows.append({entry, {platform::text::InsertCommas(QString::number(bytes)), source}, bytes});
+    }
+    const double update = timed([&] {
+        const UpdatePlan plan =
+            planUpdate(rows, folder, platform::fs::listEntries(folder, QString()), platform::fs::fileSizeOrNone);
+        for (const QByteArray& gone : plan.unlisted)
+            platform::fs::deleteFile(QFile::encodeName(folder) + '/' + gone);
+        for (const int row : plan.toCopy)
+            platform::fs::copyWithoutOverwrite(rows.subItem(row, 1), folder + QLatin1Char('/') + rows.row(row).caption);
+        platform::fs::syncFileSystem(folder);
+        reorderFolder(folder, toBytes(changed), liveReorderSeams());
+        platform::fs::syncFileSystem(folder);
+    });
+    ok = ok && standsAs(folder, changed);
 
     const double again = timed([&] {
         for (const QString& entry : platform::fs::findEntries(folder, QStringLiteral(".mp3")))
             platform::fs::deleteFile(QFile::encodeName(folder + QLatin1Char('/') + entry));
-        copyAll(false);
+        copyAll(changed);
     });
+    ok = ok && standsAs(folder, changed);
     QDir(folder).removeRecursively();
-    std::printf("reorder of %d files of %d MiB: %.2f s (in list order: %s)\n", files, mib, reorder,
-                inOrder ? "yes" : "NO");
-    std::printf("delete all and transfer again: %.2f s\n", again);
-    std::printf("ratio reorder / transfer again: %.4f (target at most 0.05)\n", reorder / again);
-    return inOrder ? 0 : 1;
+
+    const double bare = (bareBackwards + bareForwards) / 2;
+    std::printf("%d files of %d MiB, list order reached every time: %s\n", files, mib, ok ? "yes" : "NO");
+    std::printf("reorder with progress: %.2f s; the same renames bare: %.2f s; ratio %.3f (target at most 1.10)\n",
+                reorder, bare, reorder / bare);
+    std::printf("update (10 in, 5 out): %.2f s; delete all and transfer again: %.2f s; ratio %.4f (target at most "
+                "0.10)\n",
+                update, again, update / again);
+    std::printf("reorder / transfer again: %.4f (target at most 0.05)\n", reorder / again);
+    return ok ? 0 : 1;
 }

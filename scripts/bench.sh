@@ -15,10 +15,11 @@ export QT_QPA_PLATFORM=offscreen
 "$dir/bench/bench_order_check"
 "$dir/bench/bench_transfer" "$@"
 
-# The reorder against deleting and transferring again, on a FAT32 image mounted with fusefat.
+# The reorder and the update against bare renames and against deleting and transferring again, on a
+# FAT32 image mounted with fusefat (REORDER_FILES=1000 for the full size: over an hour there).
 fat="$(mktemp -d)"
 trap 'fusermount -u "$fat/mnt" 2>/dev/null || true; rm -rf "$fat"' EXIT
 mkfs.vfat -F 32 -C "$fat/medium.img" $((1200 * 1024)) >/dev/null
 mkdir "$fat/mnt"
 fusefat -o rw+ "$fat/medium.img" "$fat/mnt"
-"$dir/bench/bench_reorder" "$fat/mnt" "${REORDER_FILES:-1000}" "${REORDER_MIB:-1}"
+"$dir/bench/bench_reorder" "$fat/mnt" "${REORDER_FILES:-200}" "${REORDER_MIB:-1}"

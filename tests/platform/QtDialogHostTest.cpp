@@ -1,12 +1,15 @@
 // The real dialogs, answered by clicking their own buttons.
 #include "platform/ui/QtDialogHost.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -67,6 +70,46 @@ TEST(QtDialogHost, AMessageShowsItsTextAsItIs)
     });
     EXPECT_EQ(host.message(request), platform::ui::ModalResult::Ok);
     EXPECT_EQ(shownFormat, QStringLiteral("plain"));
+}
+
+// A question whose はい cannot be undone: Enter gives いいえ, Esc and the close box キャンセル; each
+// button gives its own result.
+TEST(QtDialogHost, AYesNoCancelQuestionDefaultsToTheMilderAnswer)
+{
+    platform::ui::QtDialogHost host;
+    platform::ui::MessageRequest request;
+    request.caption = QStringLiteral("確認");
+    request.text = QStringLiteral("削除しますか？");
+    request.type = platform::ui::MsgDlgType::Confirmation;
+    request.buttons = platform::ui::mbYes | platform::ui::mbNo | platform::ui::mbCancel;
+    const auto pressing = [&](const std::function<void(QMessageBox&)>& press) {
+        QTimer::singleShot(0, [press] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            press(*box);
+        });
+        return host.message(request);
+    };
+    const auto key = [](int k) {
+        return [k](QMessageBox& box) {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+            QApplication::sendEvent(box.focusWidget() ? box.focusWidget() : &box, &press);
+        };
+    };
+    const auto button = [](const QString& text) {
+        return [text](QMessageBox& box) {
+            for (QAbstractButton* b : box.buttons()) {
+                if (b->text() == text)
+                    b->click();
+            }
+        };
+    };
+    EXPECT_EQ(pressing(key(Qt::Key_Return)), platform::ui::ModalResult::No);
+    EXPECT_EQ(pressing(key(Qt::Key_Escape)), platform::ui::ModalResult::Cancel);
+    EXPECT_EQ(pressing([](QMessageBox& box) { box.close(); }), platform::ui::ModalResult::Cancel);
+    EXPECT_EQ(pressing(button(QStringLiteral("はい"))), platform::ui::ModalResult::Yes);
+    EXPECT_EQ(pressing(button(QStringLiteral("いいえ"))), platform::ui::ModalResult::No);
+    EXPECT_EQ(pressing(button(QStringLiteral("キャンセル"))), platform::ui::ModalResult::Cancel);
 }
 
 } // namespace
