@@ -17,8 +17,11 @@ QByteArray listFileBody(const TrackRows& rows)
 
 QStringList listFileLines(const QByteArray& bytes)
 {
-    const qsizetype nul = bytes.indexOf('\0');
-    const QString text = platform::text::decode(nul < 0 ? bytes : bytes.left(nul));
+    // A list saved by an editor that marks UTF-8 starts with a byte-order mark: only there is it no
+    // part of a path.
+    const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    const qsizetype nul = body.indexOf('\0');
+    const QString text = platform::text::decode(nul < 0 ? body : body.left(nul));
     QStringList lines;
     platform::text::forEachLine(
         text, [&](qsizetype start, qsizetype end, qsizetype) { lines << text.mid(start, end - start); });

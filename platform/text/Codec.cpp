@@ -78,8 +78,14 @@ QString decode(const QByteArray& bytes)
             break;
         }
     }
-    if (ascii || isValidUtf8(bytes))
-        return QString::fromUtf8(bytes);
+    if (ascii)
+        return QString::fromLatin1(bytes);
+    if (isValidUtf8(bytes)) {
+        // Every character, a byte-order mark at the start included: a name that begins with
+        // U+FEFF is another name than the one without it.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return utf8.decode(bytes);
+    }
     return decodeCp932(bytes);
 }
 

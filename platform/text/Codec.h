@@ -6,7 +6,8 @@
 namespace platform::text {
 
 // Bytes from a file or a tag: valid UTF-8 is UTF-8, anything else is taken as CP932 (Shift-JIS as
-// Japanese Windows writes it). Undecodable bytes become U+FFFD; nothing is ever dropped.
+// Japanese Windows writes it). Undecodable bytes become U+FFFD; nothing is ever dropped, not even a
+// byte-order mark at the start (a reader of whole files removes that itself).
 QString decode(const QByteArray& bytes);
 
 // CP932 alone, for bytes that are known to come from a Windows machine.

@@ -26,6 +26,18 @@ TEST(Codec, UndecodableBytesBecomeReplacementCharactersAndNothingIsDropped)
     EXPECT_TRUE(middle.endsWith(QLatin1Char('z')));
 }
 
+// A name that begins with U+FEFF (bytes EF BB BF) is decoded with it, so that it encodes back to
+// the same bytes and is never looked up under another name.
+TEST(Codec, AByteOrderMarkIsACharacterLikeAnyOther)
+{
+    for (const QByteArray& bytes : {QByteArray("\xEF\xBB\xBF"), QByteArray("\xEF\xBB\xBFsong.mp3"),
+                                    QByteArray("a\xEF\xBB\xBF"), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF")}) {
+        const QString text = decode(bytes);
+        EXPECT_EQ(text.toUtf8(), bytes);
+        EXPECT_EQ(text.count(QChar(0xFEFF)), bytes.count("\xEF\xBB\xBF"));
+    }
+}
+
 TEST(Codec, EncodesForWindowsMachines)
 {
     EXPECT_EQ(encodeCp932(QStringLiteral("ノルヴァを起動する")),

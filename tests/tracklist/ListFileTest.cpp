@@ -35,6 +35,16 @@ TEST(ListFile, AListFromAJapaneseWindowsMachineReadsAsCp932)
     EXPECT_EQ(listFileLines(path.toUtf8() + "\r\n"), QStringList{path});
 }
 
+// An editor's byte-order mark at the very start of a list is no part of the first path; U+FEFF
+// anywhere else is part of its path.
+TEST(ListFile, OnlyTheByteOrderMarkAtTheStartIsDropped)
+{
+    const QString marked = QChar(0xFEFF) + QStringLiteral("/音楽/b.mp3");
+    EXPECT_EQ(listFileLines("\xEF\xBB\xBF/a.mp3\r\n" + marked.toUtf8() + "\r\n"),
+              (QStringList{QStringLiteral("/a.mp3"), marked}));
+    EXPECT_EQ(listFileLines("\xEF\xBB\xBF\xEF\xBB\xBF/a.mp3"), QStringList{QChar(0xFEFF) + QStringLiteral("/a.mp3")});
+}
+
 TEST(ListFile, TheBodyIsEveryPathWithCrLf)
 {
     TrackRows rows;
