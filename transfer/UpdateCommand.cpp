@@ -15,6 +15,7 @@
 #include "tracklist/TrackRows.h"
 #include "transfer/MediumUpdate.h"
 #include "transfer/ProgressWindow.h"
+#include "transfer/Reorder.h"
 #include "transfer/ReorderMessages.h"
 #include "transfer/TransferController.h"
 
@@ -41,6 +42,20 @@ void deleteUnlisted(const QString& folder, const QList<QByteArray>& names)
         platform::ui::MessageDlg(platform::text::decode(failedName) + QStringLiteral(" を削除できません。\n")
                                      + platform::text::systemErrorText(failure),
                                  MsgDlgType::Error, platform::ui::mbOK);
+}
+
+// The folder's files already stand as a reorder would put them.
+bool standsInPlanOrder(const platform::fs::DirectoryListing& entries, const TrackRows& rows)
+{
+    QList<QByteArray> listNames;
+    for (int row = 0; row < rows.count(); ++row)
+        listNames << QFile::encodeName(rows.row(row).caption);
+    QList<QByteArray> files;
+    for (qsizetype i = 0; i < entries.names.size(); ++i) {
+        if (!entries.isFolder.value(i))
+            files << entries.names[i];
+    }
+    return reorderPlan(entries, listNames) == files;
 }
 
 } // namespace
@@ -85,6 +100,10 @@ void TransferController::N16Click()
     };
     if (freeBytes && !updateFits(plan, true, *freeBytes)) {
         sayNoRoom();
+        return;
+    }
+    if (plan.changesNothing() && standsInPlanOrder(entries, m_rows)) {
+        showVerdict({}, OrderRemedy::EmptyAndTransfer, note + QStringLiteral("転送先はすでにリストと同じです。"));
         return;
     }
     const bool asksToDelete = !plan.unlisted.isEmpty();

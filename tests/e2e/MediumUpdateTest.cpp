@@ -286,6 +286,14 @@ TEST_F(MediumUpdate, TheUpdateBringsTheMediumInStepWithAChangedList)
             EXPECT_EQ(form->statusBar()->currentMessage(),
                       QStringLiteral("リストのMP3ファイル9個は、転送先ですべてリストの順に並んでいます。"));
         }
+        if (answer == platform::ui::ModalResult::Yes) { // the same command again: nothing to do, nothing asked
+            const size_t asked = dialogs.asked().size();
+            trigger("N16");
+            EXPECT_EQ(dialogs.asked().size(), asked);
+            EXPECT_EQ(form->statusBar()->currentMessage(),
+                      QStringLiteral("転送先はすでにリストと同じです。リストのMP3ファイル9個は、転送先ですべてリストの"
+                                     "順に並んでいます。"));
+        }
         unmount();
         ASSERT_FALSE(mounted);
         const QStringList onMedium = entries(QStringLiteral("MUSIC"));
