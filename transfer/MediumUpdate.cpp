@@ -35,15 +35,9 @@ UpdatePlan planUpdate(const TrackRows& rows, const QString& folder, const platfo
         const QString key = platform::fs::caselessKey(QFile::encodeName(caption));
         if (!listed.insert(key).second || !platform::fs::isPlainFileName(caption))
             continue;
-        const std::int64_t sourceSize = sizeOf(rows.subItem(row, 1));
-        const auto found = onMedium.find(key);
-        if (found == onMedium.end()) {
+        if (onMedium.count(key) == 0) {
             plan.toCopy.push_back(row);
-            plan.copyBytes += std::max<std::int64_t>(sourceSize, 0);
-        } else if (!entries.isFolder.value(found->second)) {
-            const std::int64_t there = sizeOf(prefix + QFile::decodeName(entries.names[found->second]));
-            if (there != sourceSize)
-                plan.otherSize.push_back(row);
+            plan.copyBytes += std::max<std::int64_t>(sizeOf(rows.subItem(row, 1)), 0);
         }
     }
     for (qsizetype i = 0; i < entries.names.size(); ++i) {
@@ -72,9 +66,6 @@ QString updateQuestion(const UpdatePlan& plan)
     else
         text = QStringLiteral("転送先のファイルを、リストの順に並べ直します。");
     text += QStringLiteral("\nコピーは足りない曲だけで、転送先のファイルを上書きすることはありません。");
-    if (!plan.otherSize.empty())
-        text += QStringLiteral("\n同じ名前でサイズの違うファイルが転送先に%1個あります。上書きはしません。")
-                    .arg(static_cast<int>(plan.otherSize.size()));
     if (deletions == 0)
         return text + QStringLiteral("\nよろしいですか？");
     text += QStringLiteral("\n\nリストにないファイル：");

@@ -24,9 +24,12 @@ struct UpdatePlan {
     bool changesNothing() const { return toCopy.empty() && unlisted.isEmpty(); }
 };
 
-// entries is the folder's listing; sizeOf gives a file's size, -1 when there is none. A row the
-// list holds twice counts once, at its first place; a row whose caption is no plain file name is
-// not copied (a transfer would not copy it either).
+// entries is the folder's listing; sizeOf gives a file's size, -1 when there is none. A row whose
+// name is there already is never copied, whatever its size (the verdict afterwards marks it red
+// when the sizes differ: asking the medium for every file's size here would cost as much again as
+// the reorder on drivers that scan the folder for each look). A row the list holds twice counts
+// once, at its first place; a row whose caption is no plain file name is not copied (a transfer
+// would not copy it either).
 UpdatePlan planUpdate(const TrackRows& rows, const QString& folder, const platform::fs::DirectoryListing& entries,
                       const std::function<std::int64_t(const QString& path)>& sizeOf);
 

@@ -40,7 +40,7 @@ TEST_F(UpdatePlanning, CopiesWhatIsMissingAndNamesWhatTheListLost)
     row(QStringLiteral("new.mp3"), 300);
     row(QStringLiteral("Case.mp3"));
     row(QStringLiteral("new.mp3"));        // twice in the list: copied once
-    row(QStringLiteral("changed.mp3"), 5); // there with another size: never overwritten
+    row(QStringLiteral("changed.mp3"), 5); // there with another size: never overwritten either
     row(QStringLiteral("../out.mp3"));     // no plain name: never copied
     onMedium("kept.mp3");
     onMedium("CASE.MP3");
@@ -54,7 +54,6 @@ TEST_F(UpdatePlanning, CopiesWhatIsMissingAndNamesWhatTheListLost)
     EXPECT_EQ(p.copyBytes, 300);
     EXPECT_EQ(p.unlisted, (QList<QByteArray>{"gone.mp3", "GONE2.MP3"}));
     EXPECT_EQ(p.unlistedBytes, 42);
-    EXPECT_EQ(p.otherSize, std::vector<int>{4});
     EXPECT_TRUE(updateFits(p, false, 300));
     EXPECT_FALSE(updateFits(p, false, 299));
     EXPECT_TRUE(updateFits(p, true, 258));
