@@ -1,12 +1,15 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include "Version.h"
+#include "platform/text/AnsiWidth.h"
 #include "platform/ui/Fonts.h"
 
 namespace {
@@ -35,6 +38,33 @@ void print(FILE* stream, const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
+}
+
+// Qt lines the descriptions up by characters; a terminal shows a Japanese character two columns
+// wide. The option and argument lines ("  name  description") are lined up again by columns.
+QString alignedByColumns(const QString& help)
+{
+    struct Entry {
+        qsizetype line;
+        QString name;
+        QString description;
+    };
+    QStringList lines = help.split(QLatin1Char('\n'));
+    std::vector<Entry> entries;
+    int width = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const qsizetype gap = line.indexOf(QStringLiteral("  "), 2);
+        if (!line.startsWith(QStringLiteral("  ")) || line.at(2).isSpace() || gap < 0)
+            continue;
+        entries.push_back({i, line.mid(2, gap - 2), line.mid(gap).trimmed()});
+        width = std::max(width, platform::text::ansiWidth(entries.back().name));
+    }
+    for (const Entry& entry : entries)
+        lines[entry.line] = QStringLiteral("  ") + entry.name
+                            + QString(width - platform::text::ansiWidth(entry.name) + 2, QLatin1Char(' '))
+                            + entry.description;
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -84,7 +114,7 @@ CommandLine readCommandLine(int argc, char** argv)
         const qsizetype at = text.indexOf(started);
         if (at >= 0 && at < text.indexOf(QLatin1Char('\n')))
             text.replace(at, started.size(), QFileInfo(started).fileName());
-        print(stdout, text);
+        print(stdout, alignedByColumns(text));
         line.exitCode = 0;
     } else {
         line.files = parser.positionalArguments();

@@ -11,6 +11,6 @@ QString manualPath()
     if (platform::fs::fileExists(beside))
         return beside;
     const QString installed =
-        QStringLiteral(NORVA_INSTALLED_DOC_DIR "/") + platform::fs::extractFileBaseName(exe) + QStringLiteral(".html");
+        QStringLiteral(NORVA_INSTALLED_MANUAL_DIR "/") + platform::fs::extractFileBaseName(exe) + QStringLiteral(".html");
     return platform::fs::fileExists(installed) ? installed : beside;
 }

@@ -3,6 +3,10 @@
 set(NORVA_HOMEPAGE "https://norva.github.io/" CACHE STRING "The project's home page, for the package and the AppStream data")
 set(NORVA_MAINTAINER "Seed a009881e maintainers <maintainers@users.noreply.c-seed-a009881e.example>")
 
+# The release date of the AppStream data and the manual page: SOURCE_DATE_EPOCH's when set
+# (scripts/package.sh sets the last commit's), so that a package built twice is the same.
+string(TIMESTAMP NORVA_RELEASE_DATE "%Y-%m-%d" UTC)
+
 install(TARGETS norva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES resources/norva.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES resources/norva-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME norva.xml)
@@ -31,21 +35,32 @@ add_custom_command(
 add_custom_target(norva_icons ALL DEPENDS ${icon_pngs})
 
 # The manual lives beside the program in the build tree, as in a copy of the program in a folder
-# of its own, and in the documentation folder when installed, with what Debian asks of every
-# package there: the copyright and the changelog. The manual page goes where man looks.
+# of its own, and with the program's data when installed (a program must not need the
+# documentation folder, which slim systems leave out); the documentation folder points at it and
+# holds what Debian asks of every package there: the copyright and the changelog. The manual page
+# goes where man looks; doc-base registers the manual.
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/doclinks)
 foreach(page norva.html norva-main.png)
   configure_file(resources/manual/${page} ${CMAKE_CURRENT_BINARY_DIR}/${page} COPYONLY)
-  install(FILES resources/manual/${page} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES resources/manual/${page} DESTINATION ${CMAKE_INSTALL_DATADIR}/norva)
+  file(CREATE_LINK ../../norva/${page} ${CMAKE_CURRENT_BINARY_DIR}/doclinks/${page} SYMBOLIC)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doclinks/${page} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endforeach()
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES packaging/norva.doc-base DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base RENAME norva)
+configure_file(packaging/norva.1 ${CMAKE_CURRENT_BINARY_DIR}/packaging/norva.1 @ONLY)
 set(gzipped)
 foreach(file norva.1 changelog.Debian)
+  set(source ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${file})
+  if(file STREQUAL "norva.1")
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/packaging/${file})
+  endif()
   list(APPEND gzipped ${CMAKE_CURRENT_BINARY_DIR}/packaging/${file}.gz)
   add_custom_command(
     OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/packaging/${file}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
-    COMMAND gzip -9nc ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${file} > ${CMAKE_CURRENT_BINARY_DIR}/packaging/${file}.gz
-    DEPENDS packaging/${file})
+    COMMAND gzip -9nc ${source} > ${CMAKE_CURRENT_BINARY_DIR}/packaging/${file}.gz
+    DEPENDS ${source})
 endforeach()
 add_custom_target(norva_gzipped ALL DEPENDS ${gzipped})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/norva.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -53,13 +68,16 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.Debian.gz DESTINAT
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME norva)
-set(CPACK_PACKAGE_VENDOR "ノルヴァの開発者")
+set(CPACK_PACKAGE_VENDOR "The Norva developers")
 set(CPACK_PACKAGE_CONTACT "${NORVA_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "MP3 ファイルをリストの順にメディアへ転送するツール")
+# Debian's package descriptions are English (translations reach users through Debian's own
+# translation service); the program's texts stay Japanese.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "copy MP3 files to a player or card in the order of a list")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "ファイル名ではなくディレクトリに書き込まれた順に曲を演奏するMP3プレーヤー、SDカード、
-USBメモリのために、並べたリストの順にMP3ファイルを1曲ずつ転送します。
-転送先の演奏順の確認と、コピーし直さずにリストの順に並べ直す機能もあります。")
+    "Many MP3 players, SD cards and USB sticks play songs in the order their files
+were written to the directory, not by name. Norva (ノルヴァ) copies the MP3 files
+of a list one by one in list order, shows the medium's own order, and puts a
+medium back in list order without copying again. Its texts are Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

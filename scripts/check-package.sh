@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Debian package that scripts/package.sh made: its files, its desktop and AppStream
-# data, lintian; then, as root, installs it with apt, uses the installed program through a real X
-# display (files opened from the command line, settings kept in ~/.config/norva/), and removes it.
+# data, its manual page, lintian, that it builds the same twice; then, as root, installs it with apt,
+# checks how the desktop types and opens files with it, uses the installed program through a real X
+# display (files opened from the command line, settings kept in ~/.config/norva/, the manual), and
+# purges it with everything its installation brought in.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 deb="$(ls "$root"/build/package/norva_*.deb)"
@@ -9,12 +11,27 @@ version="$(dpkg-deb -f "$deb" Version)"
 version="${version%-*}"
 work="$(mktemp -d)"
 installed=0
+# What the installation brings in (the package and what it pulls in) goes again, and nothing else.
+purge_installed() {
+  DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq norva >/dev/null || true
+  dpkg-query -W -f '${Package}\n' | sort >"$work/after"
+  local brought
+  brought="$(comm -13 "$work/before" "$work/after" | tr '\n' ' ')"
+  if [ -n "${brought// }" ]; then
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq $brought >/dev/null || true
+  fi
+  rm -f /usr/share/applications/norva-check-player.desktop
+  update-desktop-database -q /usr/share/applications 2>/dev/null || true
+}
 cleanup() {
-  [ "$installed" -eq 1 ] && DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq norva >/dev/null || true
+  [ "$installed" -eq 1 ] && purge_installed
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "package check FAILED: $*" >&2; exit 1; }
+# The dates package.sh gave the package, for the second build and the release date.
+export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}"
 
 echo "-- contents"
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/contents"
@@ -22,8 +39,9 @@ for file in /usr/bin/norva /usr/share/applications/norva.desktop \
   /usr/share/metainfo/io.github.norva.norva.metainfo.xml /usr/share/mime/packages/norva.xml \
   /usr/share/icons/hicolor/scalable/apps/norva.svg /usr/share/icons/hicolor/16x16/apps/norva.png \
   /usr/share/icons/hicolor/48x48/apps/norva.png /usr/share/icons/hicolor/256x256/apps/norva.png \
+  /usr/share/norva/norva.html /usr/share/norva/norva-main.png \
   /usr/share/doc/norva/norva.html /usr/share/doc/norva/norva-main.png /usr/share/doc/norva/copyright \
-  /usr/share/doc/norva/changelog.Debian.gz /usr/share/man/man1/norva.1.gz; do
+  /usr/share/doc/norva/changelog.Debian.gz /usr/share/man/man1/norva.1.gz /usr/share/doc-base/norva; do
   grep -qx "$file" "$work/contents" || fail "$file is not in the package"
 done
 for dependency in libqt6svg6 qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho libqt6widgets6 libqt6printsupport6; do
@@ -34,10 +52,35 @@ echo "-- desktop file, AppStream data, MIME type"
 dpkg-deb -x "$deb" "$work/tree"
 desktop-file-validate "$work/tree/usr/share/applications/norva.desktop"
 grep -qx 'Exec=norva %F' "$work/tree/usr/share/applications/norva.desktop" || fail "Exec is not 'norva %F'"
-grep -qx 'MimeType=application/x-norva-list;audio/mpeg;' "$work/tree/usr/share/applications/norva.desktop" \
-  || fail "MimeType does not name the list files and MP3 files"
-appstreamcli validate --no-net "$work/tree/usr/share/metainfo/io.github.norva.norva.metainfo.xml"
-grep -q 'pattern="\*.mpl"' "$work/tree/usr/share/mime/packages/norva.xml" || fail "no *.mpl glob"
+# List files only: claiming MP3 files would make ノルヴァ the default player where none is chosen.
+grep -qx 'MimeType=application/x-norva-list;' "$work/tree/usr/share/applications/norva.desktop" \
+  || fail "MimeType is not the list files alone"
+grep -qx 'Name=Norva' "$work/tree/usr/share/applications/norva.desktop" || fail "no English name"
+grep -qx 'Name\[ja\]=ノルヴァ' "$work/tree/usr/share/applications/norva.desktop" || fail "no Japanese name"
+metainfo="$work/tree/usr/share/metainfo/io.github.norva.norva.metainfo.xml"
+appstreamcli validate --no-net "$metainfo"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "no licence in the metainfo"
+grep -q "date=\"$(date -u -d "@$SOURCE_DATE_EPOCH" +%Y-%m-%d)\"" "$metainfo" \
+  || fail "the release date is not the build's"
+grep -q 'pattern="\*.mpl" weight="60" case-sensitive="true"' "$work/tree/usr/share/mime/packages/norva.xml" \
+  || fail "no case-sensitive *.mpl glob"
+
+echo "-- manual page"
+warnings="$(MANWIDTH=80 man --warnings -l "$work/tree/usr/share/man/man1/norva.1.gz" 2>&1 >"$work/man.txt")"
+[ -z "$warnings" ] || fail "man prints warnings: $warnings"
+python3 - "$work/man.txt" <<'PY' || fail "the manual page runs past 80 columns"
+import sys, unicodedata
+for line in open(sys.argv[1], encoding="utf-8"):
+    width = sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line.rstrip("\n"))
+    if width > 80:
+        sys.exit(1)
+PY
+
+echo "-- the same package twice"
+(cd "$root/build/package" && cpack -G DEB -B "$work/again" >/dev/null)
+dpkg-deb -c "$deb" >"$work/first.list"
+dpkg-deb -c "$work/again"/norva_*.deb >"$work/second.list"
+cmp -s "$work/first.list" "$work/second.list" || fail "a second build lists other files or dates: $(diff "$work/first.list" "$work/second.list" | head -5)"
 
 echo "-- lintian"
 lintian --fail-on error "$deb"
@@ -51,9 +94,27 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 echo "-- install"
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+dpkg-query -W -f '${Package}\n' | sort >"$work/before"
 installed=1
-grep -qx '60:application/x-norva-list:\*.mpl' /usr/share/mime/globs2 || fail "the MIME database does not know *.mpl"
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+grep -qx '60:application/x-norva-list:\*.mpl:cs' /usr/share/mime/globs2 || fail "the MIME database does not know *.mpl"
+
+echo "-- how the desktop types and opens files"
+printf '/music/a.mp3\r\n' >"$work/songs.mpl"
+printf 'MPLS0100\000\000\000\000' >"$work/00000.MPL"
+printf 'MPLS0100\000\000\000\000' >"$work/00001.mpl"
+type_of() { gio info -a standard::content-type "$1" | sed -n 's/.*standard::content-type: //p'; }
+[ "$(type_of "$work/songs.mpl")" = application/x-norva-list ] || fail "songs.mpl is $(type_of "$work/songs.mpl")"
+[ "$(type_of "$work/00000.MPL")" != application/x-norva-list ] || fail "a camcorder's 00000.MPL is taken for a list"
+[ "$(xdg-mime query default audio/mpeg)" != norva.desktop ] || fail "ノルヴァ is the default MP3 player"
+printf '[Desktop Entry]\nType=Application\nName=Player\nExec=true %%U\nMimeType=audio/mpeg;\n' \
+  >/usr/share/applications/norva-check-player.desktop
+update-desktop-database -q /usr/share/applications
+[ "$(xdg-mime query default audio/mpeg)" = norva-check-player.desktop ] \
+  || fail "with a player installed, MP3 files open with '$(xdg-mime query default audio/mpeg)'"
+[ "$(xdg-mime query default application/x-norva-list)" = norva.desktop ] || fail "list files do not open with ノルヴァ"
+[ -e /usr/share/doc-base/norva ] && grep -q '^Index: /usr/share/doc/norva/norva.html' /usr/share/doc-base/norva \
+  || fail "the manual is not registered with doc-base"
 grep -q '^application/x-norva-list=.*norva.desktop' /usr/share/applications/mimeinfo.cache \
   || fail "the desktop database does not open list files with norva"
 [ "$(norva --version)" = "ノルヴァ $version" ] || fail "norva --version says '$(norva --version)'"
@@ -65,4 +126,11 @@ grep -q 'no-such-option' "$work/error" || fail "an unknown option got no error: 
 
 echo "-- the installed program, files opened from the command line"
 "$root/scripts/use-installed.sh" "$work"
+
+echo "-- purge"
+purge_installed
+installed=0
+[ ! -e /usr/bin/norva ] && [ ! -e /usr/share/norva ] && [ ! -e /usr/share/doc/norva ] || fail "the purge left files"
+dpkg-query -W -f '${Package}\n' | sort >"$work/after"
+cmp -s "$work/before" "$work/after" || fail "packages left behind: $(comm -13 "$work/before" "$work/after" | tr '\n' ' ')"
 echo "package check passed: $(basename "$deb")"

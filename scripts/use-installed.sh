@@ -28,6 +28,10 @@ for name in a b c; do
     >"$music/$name.mp3"
 done
 printf '%s\r\n' "$music/b.mp3" "$music/c.mp3" >"$music/songs.mpl"
+# What the program hands to the desktop is recorded, not opened.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
+chmod 755 "$work/bin" "$work/bin/xdg-open"
 chown -R "$user" "$home"
 chmod 755 "$music"
 chmod 555 "$locked"
@@ -45,7 +49,7 @@ wait_for "the X display" xdotool getdisplaygeometry
 # Starts the installed program as the user, in the locked folder, with the given arguments.
 start() {
   (cd "$locked" && exec setpriv --reuid="$user" --regid="$user" --clear-groups \
-    env -i HOME="$home" DISPLAY="$display" PATH=/usr/bin:/bin LANG=C.UTF-8 norva "$@" \
+    env -i HOME="$home" DISPLAY="$display" PATH="$work/bin:/usr/bin:/bin" LANG=C.UTF-8 norva "$@" \
     >"$work/norva.log" 2>&1) &
   program=$!
 }
@@ -99,4 +103,16 @@ wait "$program" || fail "SIGTERM ended the program with an error: $(cat "$work/n
 [ -s "$home/.config/norva/norva.ini" ] || fail "SIGTERM ended the program without its settings written"
 [ ! -e /usr/bin/norva.ini ] || fail "settings were written beside the installed program"
 [ -z "$(ls -A "$locked")" ] || fail "something was written in the folder the program started from"
-echo "installed program: command-line files, settings folder and SIGTERM checked"
+# ヘルプ → 取扱説明書を開く hands the installed manual to the desktop.
+start
+window="$(xdotool search --sync --onlyvisible --name '^ノルヴァ - 新規$' | head -1)"
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+h
+xdotool key c
+wait_for "the manual to be opened" test -s "$work/opened"
+manual="$(head -1 "$work/opened")"
+manual="${manual#file://}"
+[ "$manual" = /usr/share/norva/norva.html ] || fail "the manual opened was '$(cat "$work/opened")'"
+[ -s "$manual" ] || fail "the manual $manual is not there"
+quit "$window"
+echo "installed program: command-line files, settings folder, SIGTERM and the manual checked"

@@ -12,6 +12,7 @@
 #include "platform/ui/Shell.h"
 #include "tracklist/ListFile.h"
 #include "tracklist/ListName.h"
+#include "tracklist/Playback.h"
 #include "tracklist/TrackListController.h"
 #include "tracklist/TrackRows.h"
 
@@ -98,5 +99,5 @@ void TrackListController::P1Click()
 {
     const QString playlist = platform::programCompanionFile(QStringLiteral(".m3u"));
     WriteList(playlist);
-    platform::ui::shell().open(playlist);
+    openInPlayer(playlist);
 }

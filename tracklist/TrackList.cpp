@@ -17,6 +17,7 @@
 #include "platform/ui/ProgressMeter.h"
 #include "platform/ui/Shell.h"
 #include "tracklist/Mp3Tag.h"
+#include "tracklist/Playback.h"
 #include "tracklist/Totals.h"
 #include "tracklist/TrackListController.h"
 #include "tracklist/TrackRows.h"
@@ -167,7 +168,7 @@ void TrackListController::M1Click()
     const int i = selectedRow();
     if (i < 0)
         return;
-    platform::ui::shell().open(m_widgets.rows->subItem(i, 1));
+    openInPlayer(m_widgets.rows->subItem(i, 1));
 }
 
 void TrackListController::MP31Click()

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QUrl>
 
@@ -23,11 +24,30 @@ public:
     {
         QProcess::startDetached(program, QProcess::splitCommand(parameters));
     }
+
+    // Asked of xdg-mime, which the opening itself goes through on a desktop without a portal.
+    QString handlerOf(const QString& target) override
+    {
+        const QString type = QMimeDatabase().mimeTypeForFile(target).name();
+        QProcess query;
+        query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+        if (!query.waitForFinished(5000)) {
+            query.kill();
+            query.waitForFinished(1000);
+            return {};
+        }
+        return QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+    }
 };
 
 } // namespace
 
 Shell::~Shell() = default;
+
+QString Shell::handlerOf(const QString&)
+{
+    return {};
+}
 
 Shell& shell()
 {

@@ -14,6 +14,9 @@ public:
     // Starts a program file directly, its parameters split into arguments as a command line would
     // split them, but never passed through a shell.
     virtual void run(const QString& program, const QString& parameters) = 0;
+    // The desktop file ("player.desktop") of the application open() would hand target to; empty
+    // when the desktop does not say.
+    virtual QString handlerOf(const QString& target);
 };
 
 Shell& shell();

@@ -84,7 +84,17 @@ TEST(CommandLine, OptionsAnswerOnTheTerminalWithoutADisplay)
          0,
          QStringLiteral("ノルヴァ 1.11\n"),
          {}},
-        {{QStringLiteral("--help")}, 0, QStringLiteral("使い方: norva [オプション] [ファイル...]\n"), {}},
+        // The descriptions stand in one column on a terminal, where ファイル takes eight columns.
+        {{QStringLiteral("--help")},
+         0,
+         QStringLiteral("使い方: norva [オプション] [ファイル...]\n"
+                        "ノルヴァ — MP3ファイルをリストの順にメディアへ転送します。\n\n"
+                        "オプション:\n"
+                        "  -h, --help     使い方を表示して終了します。\n"
+                        "  -v, --version  バージョン情報を表示して終了します。\n\n"
+                        "引数:\n"
+                        "  ファイル       リストに追加するMP3ファイル"),
+         {}},
         {{QStringLiteral("-h"), QStringLiteral("a.mp3")}, 0, QStringLiteral("使い方: "), {}},
         {{QStringLiteral("--no-such-option")}, 1, {}, QStringLiteral("'no-such-option' は未知のオプションです。")},
     };

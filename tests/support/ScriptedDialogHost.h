@@ -88,5 +88,8 @@ public:
         calls.push_back({QStringLiteral("run"), program, parameters});
     }
 
+    QString handlerOf(const QString&) override { return handler; }
+
     std::vector<Call> calls;
+    QString handler; // the desktop file handlerOf() names
 };

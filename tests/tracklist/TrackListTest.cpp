@@ -241,6 +241,26 @@ TEST_F(TrackList, PlayingUsesTheFullPathNotTheEditedCaption)
     EXPECT_EQ(shell.calls[0].target, path);
 }
 
+// Where the desktop would hand a song or the playlist to this program itself, nothing starts a
+// second window: the user is told that no player is set up.
+TEST_F(TrackList, ASongIsNeverHandedToThisProgramItself)
+{
+    form->AddFile(mp3(QStringLiteral("a.mp3")));
+    form->trackList().selectRow(0);
+    shell.handler = QStringLiteral("norva.desktop");
+    for (const char* command : {"M1", "P1"}) {
+        dialogs.answerMessage(platform::ui::ModalResult::Ok);
+        trigger(command);
+        EXPECT_EQ(dialogs.asked().back().message.caption, QStringLiteral("エラー"));
+        EXPECT_TRUE(dialogs.asked().back().message.text.startsWith(
+            QStringLiteral("このファイルを演奏するプレーヤーが設定されていません。")));
+    }
+    EXPECT_TRUE(shell.calls.empty());
+    shell.handler = QStringLiteral("org.gnome.Rhythmbox3.desktop");
+    trigger("M1");
+    EXPECT_EQ(shell.calls.size(), 1u);
+}
+
 TEST_F(TrackList, ACaptionCannotBeEditedIntoAPathOutOfTheFolder)
 {
     form->AddFile(mp3(QStringLiteral("a.mp3")));
