@@ -10,7 +10,7 @@ QString manualPath()
     const QString beside = platform::fs::changeFileExt(exe, QStringLiteral(".html"));
     if (platform::fs::fileExists(beside))
         return beside;
-    const QString installed =
-        QStringLiteral(NORVA_INSTALLED_MANUAL_DIR "/") + platform::fs::extractFileBaseName(exe) + QStringLiteral(".html");
+    const QString installed = QStringLiteral(NORVA_INSTALLED_MANUAL_DIR "/") + platform::fs::extractFileBaseName(exe)
+                              + QStringLiteral(".html");
     return platform::fs::fileExists(installed) ? installed : beside;
 }
