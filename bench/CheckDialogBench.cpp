@@ -1,6 +1,6 @@
 // Listing a folder in the destination check dialog, against a bare readdir loop over the same
 // folder, in the same run.
-//   bench_check_dialog [N ...]      (default: 10000)
+//   bench_check_dialog [N ...]      (default: 10000 and 50000)
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -38,7 +38,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
     const BenchProgram program;
-    const std::vector<int> sizes = sizesFromArguments(argc, argv, {10000});
+    const std::vector<int> sizes = sizesFromArguments(argc, argv, {10000, 50000});
     createWindows();
     for (int n : sizes) {
         QTemporaryDir dir;

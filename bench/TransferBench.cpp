@@ -118,7 +118,7 @@ int main(int argc, char** argv)
 
     createWindows();
     std::vector<double> transfer, cp, cpEach, tail;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         double lastToClose = 0;
         transfer.push_back(runTransfer(sources, base + QStringLiteral("/by-transfer"), &lastToClose));
         tail.push_back(lastToClose);
@@ -130,11 +130,18 @@ int main(int argc, char** argv)
     emptyFolder(base + QStringLiteral("/by-transfer"));
     emptyFolder(base + QStringLiteral("/by-cp"));
     destroyWindows();
+    // Each round's transfer against that round's cp, so that a slow moment of the machine weighs
+    // on both sides of one ratio.
+    std::vector<double> ratios;
+    for (size_t i = 0; i < transfer.size(); ++i)
+        ratios.push_back(transfer[i] / cp[i]);
+    const double worst = *std::max_element(ratios.begin(), ratios.end());
     const double t = median(transfer);
     const double c = median(cp);
     const double e = median(cpEach);
-    std::printf("%d files × %d MiB into %s: transfer %.2f s; cp + sync -f %.2f s, ratio %.2f (target <= 1.15); "
-                "cp + sync FILE %.2f s, ratio %.2f; last file reported to the end %.3f s\n",
-                files, mib, qPrintable(base), t, c, t / c, e, t / e, median(tail));
+    std::printf("%d files × %d MiB into %s: transfer %.2f s; cp + sync -f %.2f s, ratio median %.2f worst %.2f "
+                "(targets <= 1.10 and <= 1.20); cp + sync FILE %.2f s, ratio %.2f; last file reported to the "
+                "end %.3f s\n",
+                files, mib, qPrintable(base), t, c, median(ratios), worst, e, t / e, median(tail));
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "platform/fs/DirectorySearch.h"
 #include "platform/fs/PathParts.h"
@@ -131,15 +132,27 @@ void TForm3::FormActivate()
 
 void TForm3::listFolder(const QByteArray& selected)
 {
-    ListBox1->clear();
     const platform::fs::DirectoryListing listing = platform::fs::listEntries(m_folder, kExtension);
-    for (const QByteArray& name : listing.names) {
-        // Shown decoded; deleted by the bytes the file system gave.
-        auto* item = new QListWidgetItem(platform::text::decode(name), ListBox1);
-        item->setData(kNameRole, name);
-        if (!selected.isEmpty() && name == selected)
-            ListBox1->setCurrentItem(item);
+    // Filled in one step: the names go in as one insertion, and the bytes each was read as are set
+    // on the items while the view is not told (they are not shown), so the view lays out once.
+    QStringList shown;
+    shown.reserve(listing.names.size());
+    for (const QByteArray& name : listing.names)
+        shown << platform::text::decode(name);
+    ListBox1->setUpdatesEnabled(false);
+    ListBox1->clear();
+    ListBox1->addItems(shown);
+    {
+        const QSignalBlocker quiet(ListBox1->model());
+        for (int i = 0; i < ListBox1->count(); ++i)
+            ListBox1->item(i)->setData(kNameRole, listing.names[i]);
     }
+    if (!selected.isEmpty()) {
+        const qsizetype at = listing.names.indexOf(selected);
+        if (at >= 0)
+            ListBox1->setCurrentRow(static_cast<int>(at));
+    }
+    ListBox1->setUpdatesEnabled(true);
     if (listing.error != 0)
         Label2->setText(QStringLiteral("フォルダを読み込めません：") + platform::text::systemErrorText(listing.error));
     else
