@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "platform/fs/DirectorySearch.h"
 #include "platform/fs/PathParts.h"
@@ -27,7 +26,6 @@ TForm3* Form3 = nullptr;
 namespace {
 
 const QString kExtension = QStringLiteral(".mp3");
-constexpr int kNameRole = Qt::UserRole; // the entry's name as the file system holds it
 
 void reportFailedDelete(const QByteArray& name, int error)
 {
@@ -133,8 +131,8 @@ void TForm3::FormActivate()
 void TForm3::listFolder(const QByteArray& selected)
 {
     const platform::fs::DirectoryListing listing = platform::fs::listEntries(m_folder, kExtension);
-    // Filled in one step: the names go in as one insertion, and the bytes each was read as are set
-    // on the items while the view is not told (they are not shown), so the view lays out once.
+    // Filled in one step, as one insertion, so that the view lays out once. The names as the file
+    // system holds them stay beside the rows, for the deletions.
     QStringList shown;
     shown.reserve(listing.names.size());
     for (const QByteArray& name : listing.names)
@@ -142,13 +140,9 @@ void TForm3::listFolder(const QByteArray& selected)
     ListBox1->setUpdatesEnabled(false);
     ListBox1->clear();
     ListBox1->addItems(shown);
-    {
-        const QSignalBlocker quiet(ListBox1->model());
-        for (int i = 0; i < ListBox1->count(); ++i)
-            ListBox1->item(i)->setData(kNameRole, listing.names[i]);
-    }
+    m_names = listing.names;
     if (!selected.isEmpty()) {
-        const qsizetype at = listing.names.indexOf(selected);
+        const qsizetype at = m_names.indexOf(selected);
         if (at >= 0)
             ListBox1->setCurrentRow(static_cast<int>(at));
     }
@@ -162,7 +156,7 @@ void TForm3::listFolder(const QByteArray& selected)
 QByteArray TForm3::selectedName() const
 {
     const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
-    return selected.isEmpty() ? QByteArray() : selected.constFirst()->data(kNameRole).toByteArray();
+    return selected.isEmpty() ? QByteArray() : m_names.value(ListBox1->row(selected.constFirst()));
 }
 
 QByteArray TForm3::folderBytes() const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
+#include <QList>
 
 class QLabel;
 class QListWidget;
@@ -40,6 +42,7 @@ private:
     QByteArray folderBytes() const;
 
     QString m_folder;
+    QList<QByteArray> m_names; // each row's name as the file system holds it: bytes
 };
 
 extern TForm3* Form3;

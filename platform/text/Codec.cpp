@@ -80,13 +80,12 @@ QString decode(const QByteArray& bytes)
     }
     if (ascii)
         return QString::fromLatin1(bytes);
-    if (isValidUtf8(bytes)) {
-        // Every character, a byte-order mark at the start included: a name that begins with
-        // U+FEFF is another name than the one without it.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        return utf8.decode(bytes);
-    }
-    return decodeCp932(bytes);
+    // One pass: valid UTF-8 is taken as it is, every character (a byte-order mark at the start
+    // included: a name that begins with U+FEFF is another name than the one without it).
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? decodeCp932(bytes) : text;
 }
 
 QByteArray encodeCp932(const QString& text)
