@@ -62,8 +62,7 @@ appstreamcli validate --no-net "$metainfo"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "no licence in the metainfo"
 grep -q "date=\"$(date -u -d "@$SOURCE_DATE_EPOCH" +%Y-%m-%d)\"" "$metainfo" \
   || fail "the release date is not the build's"
-grep -q 'pattern="\*.mpl" weight="60" case-sensitive="true"' "$work/tree/usr/share/mime/packages/norva.xml" \
-  || fail "no case-sensitive *.mpl glob"
+grep -q 'pattern="\*.mpl" weight="60"' "$work/tree/usr/share/mime/packages/norva.xml" || fail "no *.mpl glob"
 
 echo "-- manual page"
 warnings="$(MANWIDTH=80 man --warnings -l "$work/tree/usr/share/man/man1/norva.1.gz" 2>&1 >"$work/man.txt")"
@@ -77,7 +76,7 @@ for line in open(sys.argv[1], encoding="utf-8"):
 PY
 
 echo "-- the same package twice"
-(cd "$root/build/package" && cpack -G DEB -B "$work/again" >/dev/null)
+(cd "$root/build/package" && cpack -G DEB -B "$work/cpack" -D CPACK_OUTPUT_FILE_PREFIX="$work/again" >/dev/null)
 dpkg-deb -c "$deb" >"$work/first.list"
 dpkg-deb -c "$work/again"/norva_*.deb >"$work/second.list"
 cmp -s "$work/first.list" "$work/second.list" || fail "a second build lists other files or dates: $(diff "$work/first.list" "$work/second.list" | head -5)"
@@ -97,7 +96,7 @@ echo "-- install"
 dpkg-query -W -f '${Package}\n' | sort >"$work/before"
 installed=1
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
-grep -qx '60:application/x-norva-list:\*.mpl:cs' /usr/share/mime/globs2 || fail "the MIME database does not know *.mpl"
+grep -qx '60:application/x-norva-list:\*.mpl' /usr/share/mime/globs2 || fail "the MIME database does not know *.mpl"
 
 echo "-- how the desktop types and opens files"
 printf '/music/a.mp3\r\n' >"$work/songs.mpl"
@@ -105,7 +104,9 @@ printf 'MPLS0100\000\000\000\000' >"$work/00000.MPL"
 printf 'MPLS0100\000\000\000\000' >"$work/00001.mpl"
 type_of() { gio info -a standard::content-type "$1" | sed -n 's/.*standard::content-type: //p'; }
 [ "$(type_of "$work/songs.mpl")" = application/x-norva-list ] || fail "songs.mpl is $(type_of "$work/songs.mpl")"
-[ "$(type_of "$work/00000.MPL")" != application/x-norva-list ] || fail "a camcorder's 00000.MPL is taken for a list"
+for playlist in 00000.MPL 00001.mpl; do
+  [ "$(type_of "$work/$playlist")" != application/x-norva-list ] || fail "a camcorder's $playlist is taken for a list"
+done
 [ "$(xdg-mime query default audio/mpeg)" != norva.desktop ] || fail "ノルヴァ is the default MP3 player"
 printf '[Desktop Entry]\nType=Application\nName=Player\nExec=true %%U\nMimeType=audio/mpeg;\n' \
   >/usr/share/applications/norva-check-player.desktop
