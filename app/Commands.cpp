@@ -2,6 +2,7 @@
 // its handler, and whether a running transfer holds it back.
 #include "app/Unit1.h"
 
+#include <functional>
 #include <initializer_list>
 
 #include <QAction>
@@ -40,6 +41,9 @@ struct Command {
     SpeedButton speedButton = {};
     // Changes the list, starts a second transfer or deletes on the medium: off while a transfer runs.
     bool heldDuringTransfer = false;
+    // A submenu of these commands in place of a handler.
+    const Command* submenu = nullptr;
+    int submenuSize = 0;
 };
 
 struct Menu {
@@ -51,6 +55,13 @@ struct Menu {
 constexpr bool kHeld = true;
 
 // clang-format off
+const Command kSortMenu[] = {
+    {"N18", "ファイル名順(&N)", "リストの曲を、ファイル名の順に並べ替えます。（数字は数の大きさの順、かなは五十音順）", -1, &TForm1::N18Click, {}, {}, kHeld},
+    {"N19", "フォルダ順(&F)", "リストの曲を、フォルダごとに、フォルダとファイル名の順に並べ替えます。", -1, &TForm1::N19Click, {}, {}, kHeld},
+    {"N20", "アルバム・トラック順(&A)", "リストの曲を、タグのアーティスト名、アルバムタイトル、トラック番号、曲名の順に並べ替えます。（タグのない曲はそのあとにフォルダ順）", -1, &TForm1::N20Click, {}, {}, kHeld},
+    {"N21", "逆順(&R)", "リストの曲の順番を、逆にします。", -1, &TForm1::N21Click, {}, {}, kHeld},
+};
+
 const Menu kMenus[] = {
     {"F1", "ファイル操作(&F)", {
         {"MP31", "MP3ファイルをリストに追加する(&A)...", "MP3ファイルを転送リストに追加します。", 3, &TForm1::MP31Click,
@@ -65,6 +76,10 @@ const Menu kMenus[] = {
          {"ToolButton6", "順番を１つ上にする"}, {}, kHeld},
         {"L1", "順番を１つ下にする(&L)", "リスト中で選択されているMP3ファイルの順番を１つ下に移動します。", 5, &TForm1::L1Click,
          {"ToolButton7", "順番を１つ下にする"}, {}, kHeld},
+        {"N17", "リストを並べ替える(&O)", "リストの曲を、ファイル名、フォルダ、タグの順などに一度に並べ替えます。", -1, nullptr,
+         {}, {}, kHeld, kSortMenu, 4},
+        {"N22", "並べ替えを元に戻す(&B)", "最後の並べ替えの前の順番に戻します。", -1, &TForm1::N22Click,
+         {}, {}, kHeld},
         {"N2", nullptr},
         {"T2", "リストのファイルを転送する(&T)", "リストにあるMP3ファイルを、転送先に全て転送します。", 7, &TForm1::T2Click,
          {"ToolButton10", "リストのファイルを転送する"}, {}, kHeld},
@@ -175,25 +190,39 @@ void TForm1::setTransferActive(bool active)
 
 void TForm1::buildCommands()
 {
+    // A command becomes a menu item, or a submenu of its own commands.
+    std::function<void(QMenu*, const Command&)> addCommand = [&](QMenu* menu, const Command& item) {
+        if (item.submenu) {
+            QMenu* sub = menu->addMenu(QString::fromUtf8(item.caption));
+            sub->setObjectName(QString::fromUtf8(item.name));
+            sub->menuAction()->setObjectName(QString::fromUtf8(item.name));
+            sub->menuAction()->setStatusTip(QString::fromUtf8(item.hint));
+            if (item.heldDuringTransfer)
+                m_listCommands << sub->menuAction();
+            for (int i = 0; i < item.submenuSize; ++i)
+                addCommand(sub, item.submenu[i]);
+            return;
+        }
+        QAction* action = item.caption ? menu->addAction(QString::fromUtf8(item.caption)) : menu->addSeparator();
+        action->setParent(this);
+        action->setObjectName(QString::fromUtf8(item.name));
+        if (!item.caption)
+            return;
+        action->setStatusTip(QString::fromUtf8(item.hint));
+        if (item.image >= 0)
+            action->setIcon(commandImage(item.image));
+        bind(action, this, item.handler);
+        if (item.heldDuringTransfer)
+            m_listCommands << action;
+    };
     for (const Menu& menuDef : kMenus) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuDef.caption));
         menu->setObjectName(QString::fromUtf8(menuDef.name));
         // A separator stays even beside a hidden item (the tool item is hidden without a tool).
         menu->setSeparatorsCollapsible(false);
         menu->menuAction()->setObjectName(QString::fromUtf8(menuDef.name));
-        for (const Command& item : menuDef.items) {
-            QAction* action = item.caption ? menu->addAction(QString::fromUtf8(item.caption)) : menu->addSeparator();
-            action->setParent(this);
-            action->setObjectName(QString::fromUtf8(item.name));
-            if (!item.caption)
-                continue;
-            action->setStatusTip(QString::fromUtf8(item.hint));
-            if (item.image >= 0)
-                action->setIcon(commandImage(item.image));
-            bind(action, this, item.handler);
-            if (item.heldDuringTransfer)
-                m_listCommands << action;
-        }
+        for (const Command& item : menuDef.items)
+            addCommand(menu, item);
     }
     Tool1 = findChild<QAction*>(QStringLiteral("Tool1"));
 

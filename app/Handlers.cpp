@@ -88,6 +88,31 @@ void TForm1::N16Click()
 {
     m_transfer->N16Click();
 }
+
+void TForm1::N18Click()
+{
+    m_trackList->sortList(ListOrder::FileName);
+}
+
+void TForm1::N19Click()
+{
+    m_trackList->sortList(ListOrder::Folder);
+}
+
+void TForm1::N20Click()
+{
+    m_trackList->sortList(ListOrder::AlbumTrack);
+}
+
+void TForm1::N21Click()
+{
+    m_trackList->sortList(ListOrder::Reversed);
+}
+
+void TForm1::N22Click()
+{
+    m_trackList->undoSort();
+}
 void TForm1::Tool1Click()
 {
     m_options->Tool1Click();

@@ -94,6 +94,11 @@ public:
     void MP3D1Click();
     void N14Click();
     void N15Click();
+    void N18Click();
+    void N19Click();
+    void N20Click();
+    void N21Click();
+    void N22Click();
     void N16Click();
     void Tool1Click();
     void E1Click();

@@ -2,6 +2,7 @@
 // capacity verdict.
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -28,6 +29,12 @@ TrackListController::TrackListController(const Widgets& widgets, const Options& 
                                          QObject* parent)
     : QObject(parent), m_widgets(widgets), m_options(options), m_listFileName(listFileName)
 {
+    // A sort can be taken back only while the list holds the same rows in the order it made.
+    const auto forgetSort = [this] { m_undoOrder.clear(); };
+    connect(m_widgets.rows, &QAbstractItemModel::rowsInserted, this, forgetSort);
+    connect(m_widgets.rows, &QAbstractItemModel::rowsRemoved, this, forgetSort);
+    connect(m_widgets.rows, &QAbstractItemModel::rowsMoved, this, forgetSort);
+    connect(m_widgets.rows, &QAbstractItemModel::modelReset, this, forgetSort);
 }
 
 void TrackListController::setCapacityKiB(int capacityKiB)
@@ -161,6 +168,28 @@ void TrackListController::L1Click()
     if (i < 0 || i >= m_widgets.rows->count() - 1)
         return;
     moveSelected(i, i + 1);
+}
+
+void TrackListController::sortList(ListOrder order)
+{
+    if (m_widgets.rows->count() < 2)
+        return;
+    const std::vector<int> arranged = sortedOrder(*m_widgets.rows, order);
+    m_widgets.rows->arrange(arranged);
+    m_undoOrder = inverseOrder(arranged);
+    const int selected = selectedRow();
+    if (selected >= 0)
+        m_widgets.view->scrollTo(m_widgets.rows->index(selected, 0));
+}
+
+void TrackListController::undoSort()
+{
+    if (m_undoOrder.size() != static_cast<size_t>(m_widgets.rows->count()))
+        return;
+    m_widgets.rows->arrange(std::exchange(m_undoOrder, {}));
+    const int selected = selectedRow();
+    if (selected >= 0)
+        m_widgets.view->scrollTo(m_widgets.rows->index(selected, 0));
 }
 
 void TrackListController::M1Click()

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QObject>
 #include <QString>
+
+#include "tracklist/ListSort.h"
 
 class QLabel;
 class QTableView;
@@ -47,6 +50,11 @@ public:
     void L1Click();
     void M1Click();
     void MP31Click();
+    // Arranges the whole list at one stroke (ファイル名順, フォルダ順, アルバム・トラック順, 逆順);
+    // 並べ替えを元に戻す puts back the order before the last of them, until the list changes otherwise.
+    void sortList(ListOrder order);
+    void undoSort();
+    bool canUndoSort() const { return !m_undoOrder.empty(); }
     // Returns true when the key must not reach the list view's own handling.
     bool ListView1KeyDown(int key, Qt::KeyboardModifiers shift);
     // Index of the selected row, or -1.
@@ -78,7 +86,8 @@ private:
     Widgets m_widgets;
     const Options& m_options;
     QString& m_listFileName;
-    int m_capacityKiB = 0;      // whole free KiB at the destination, as the meter's maximum
-    bool m_totalsShown = false; // the totals and the verdict have been shown at least once
+    std::vector<int> m_undoOrder; // puts the rows back as they were before the last sort
+    int m_capacityKiB = 0;        // whole free KiB at the destination, as the meter's maximum
+    bool m_totalsShown = false;   // the totals and the verdict have been shown at least once
     bool m_layoutPending = false;
 };

@@ -127,6 +127,29 @@ void TrackRows::move(int from, int to)
     endMoveRows();
 }
 
+void TrackRows::arrange(const std::vector<int>& order)
+{
+    if (order.size() != m_rows.size())
+        return;
+    clearMarks();
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<TrackRow> arranged;
+    arranged.reserve(m_rows.size());
+    std::vector<int> placeOf(m_rows.size());
+    for (size_t place = 0; place < order.size(); ++place) {
+        arranged.push_back(std::move(m_rows[static_cast<size_t>(order[place])]));
+        placeOf[static_cast<size_t>(order[place])] = static_cast<int>(place);
+    }
+    m_rows = std::move(arranged);
+    QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& old : std::as_const(from))
+        to << index(placeOf[static_cast<size_t>(old.row())], old.column());
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
 void TrackRows::markNotArrived(const std::vector<int>& rows)
 {
     clearMarks();

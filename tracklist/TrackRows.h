@@ -46,6 +46,9 @@ public:
     void clear();
     // Moves one row so that it ends at index to.
     void move(int from, int to);
+    // Puts every row in a new place at once: element i of order is the row that goes to place i.
+    // The view's selection follows its rows.
+    void arrange(const std::vector<int>& order);
     // When false, no caption can be edited (a transfer is running).
     void setEditable(bool editable) { m_editable = editable; }
 

@@ -3,6 +3,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTableView>
@@ -239,6 +240,38 @@ TEST_F(TrackList, PlayingUsesTheFullPathNotTheEditedCaption)
     trigger("ToolButton12");
     ASSERT_EQ(shell.calls.size(), 1u);
     EXPECT_EQ(shell.calls[0].target, path);
+}
+
+// The whole list arranged at one stroke: the selected row stays selected, 並べ替えを元に戻す puts the
+// order back with the captions as edited, and any other change of the list ends the undo.
+TEST_F(TrackList, SortingArrangesTheListAndCanBeTakenBack)
+{
+    for (const char* name : {"10 c.mp3", "2 b.mp3", "A.mp3"})
+        form->AddFile(mp3(QString::fromLatin1(name)));
+    form->trackList().selectRow(0);
+    trigger("N18");
+    EXPECT_EQ(captions(),
+              (QStringList{QStringLiteral("2 b.mp3"), QStringLiteral("10 c.mp3"), QStringLiteral("A.mp3")}));
+    EXPECT_EQ(form->trackList().selectedRow(), 1) << "the selected song stays selected";
+    EXPECT_TRUE(form->Rows->setData(form->Rows->index(0, 0), QStringLiteral("edited.mp3"), Qt::EditRole));
+    trigger("N22");
+    EXPECT_EQ(captions(),
+              (QStringList{QStringLiteral("10 c.mp3"), QStringLiteral("edited.mp3"), QStringLiteral("A.mp3")}));
+    EXPECT_EQ(form->trackList().selectedRow(), 0);
+    trigger("N22"); // one step only
+    EXPECT_EQ(captions()[0], QStringLiteral("10 c.mp3"));
+
+    trigger("N21");
+    EXPECT_EQ(captions()[0], QStringLiteral("A.mp3"));
+    form->AddFile(mp3(QStringLiteral("new.mp3")));
+    trigger("N22");
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("A.mp3"), QStringLiteral("edited.mp3"),
+                                       QStringLiteral("10 c.mp3"), QStringLiteral("new.mp3")}))
+        << "a list changed otherwise is not put back";
+    auto* menu = form->findChild<QMenu*>(QStringLiteral("N17"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("リストを並べ替える(&O)"));
+    EXPECT_EQ(menu->actions().size(), 4);
 }
 
 // Where the desktop would hand a song or the playlist to this program itself, nothing starts a

@@ -50,7 +50,7 @@ protected:
             positions.push_back(Form2->ProgressBar1->position());
             // The list's commands, a second run and the check dialog (which deletes on the medium).
             bool held = true;
-            for (const char* name : {"T2", "MP31", "MP3D1"})
+            for (const char* name : {"T2", "MP31", "MP3D1", "N16", "N17", "N18", "N22"})
                 held = held && !form->findChild<QAction*>(QString::fromLatin1(name))->isEnabled();
             commandsHeld.push_back(held && !form->SpeedButton1->isEnabled());
         };
