@@ -13,6 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 "$dir/bench/bench_list_file"
 "$dir/bench/bench_check_dialog"
 "$dir/bench/bench_order_check"
+"$dir/bench/bench_sort"
 "$dir/bench/bench_transfer" "$@"
 
 # The reorder and the update against bare renames and against deleting and transferring again, on a

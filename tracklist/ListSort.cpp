@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include <QCollator>
-#include <QCollatorSortKey>
 #include <QLocale>
 
 #include "tracklist/TrackRows.h"
@@ -22,56 +21,49 @@ QCollator japaneseCollator()
     return collator;
 }
 
-// One row's keys, worked out once: a comparison then never reads the texts again.
+// One row's keys, gathered once; compared with the collator only as far as they differ (a long
+// list mostly differs in its first key, so making full collation keys for every text would cost
+// more than it saves).
 struct RowKey {
     bool untagged = false;
-    std::vector<QCollatorSortKey> parts;
+    QStringList parts;
     int track = 0;
-    std::vector<QCollatorSortKey> tail; // compared after the track number
+    QString tail; // compared after the track number
 };
 
-int compareParts(const std::vector<QCollatorSortKey>& a, const std::vector<QCollatorSortKey>& b)
+int compareParts(const QCollator& collator, const QStringList& a, const QStringList& b)
 {
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        if (const int c = a[i].compare(b[i]))
+    for (qsizetype i = 0; i < a.size() && i < b.size(); ++i) {
+        if (const int c = collator.compare(a[i], b[i]))
             return c;
     }
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-bool before(const RowKey& a, const RowKey& b)
+bool before(const QCollator& collator, const RowKey& a, const RowKey& b)
 {
     if (a.untagged != b.untagged)
         return b.untagged;
-    if (const int c = compareParts(a.parts, b.parts))
+    if (const int c = compareParts(collator, a.parts, b.parts))
         return c < 0;
     if (a.track != b.track)
         return a.track < b.track;
-    return compareParts(a.tail, b.tail) < 0;
+    return collator.compare(a.tail, b.tail) < 0;
 }
 
-// The folders of a path one by one, then its file name.
-std::vector<QCollatorSortKey> pathKeys(const QCollator& collator, const QString& path)
-{
-    std::vector<QCollatorSortKey> keys;
-    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        keys.push_back(collator.sortKey(part));
-    return keys;
-}
-
-RowKey keyOf(const QCollator& collator, const TrackRows& rows, int row, ListOrder order)
+RowKey keyOf(const TrackRows& rows, int row, ListOrder order)
 {
     RowKey key;
-    const QString path = rows.subItem(row, 1);
     if (order == ListOrder::FileName) {
-        key.parts.push_back(collator.sortKey(rows.row(row).caption));
+        key.parts << rows.row(row).caption;
     } else if (order == ListOrder::Folder || !rows.hasSubItem(row, 2)) {
+        // The folders of the path one by one, then its file name.
         key.untagged = order == ListOrder::AlbumTrack;
-        key.parts = pathKeys(collator, path);
+        key.parts = rows.subItem(row, 1).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     } else {
-        key.parts = {collator.sortKey(rows.subItem(row, 2)), collator.sortKey(rows.subItem(row, 3))};
+        key.parts << rows.subItem(row, 2) << rows.subItem(row, 3);
         key.track = rows.subItem(row, 4).toInt();
-        key.tail = {collator.sortKey(rows.subItem(row, 5))};
+        key.tail = rows.subItem(row, 5);
     }
     return key;
 }
@@ -90,9 +82,10 @@ std::vector<int> sortedOrder(const TrackRows& rows, ListOrder order)
     std::vector<RowKey> keys;
     keys.reserve(result.size());
     for (int row = 0; row < rows.count(); ++row)
-        keys.push_back(keyOf(collator, rows, row, order));
-    std::stable_sort(result.begin(), result.end(),
-                     [&](int a, int b) { return before(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]); });
+        keys.push_back(keyOf(rows, row, order));
+    std::stable_sort(result.begin(), result.end(), [&](int a, int b) {
+        return before(collator, keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
+    });
     return result;
 }
 
