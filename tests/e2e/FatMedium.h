@@ -3,6 +3,9 @@
 // The fixture of whole runs onto a real FAT file system: an image made with mkfs.vfat, mounted with
 // fusefat, written by the program, and read back with mtools, which reads the directory entries on
 // its own.
+#include <functional>
+#include <memory>
+
 #include <unistd.h>
 
 #include <QDir>
@@ -24,6 +27,7 @@
 #include "support/FatImage.h"
 #include "support/WindowFixture.h"
 #include "tracklist/TrackRows.h"
+#include "transfer/Reorder.h"
 #include "transfer/Unit2.h"
 #include "transfer/Unit3.h"
 
@@ -195,6 +199,32 @@ protected:
     }
 
     void reorderAndCheck(int fatBits, bool throughLink = false);
+
+    // Runs hook(n) before the reorder's nth move (counted from 1); putBackMoves() undoes it.
+    void beforeEachMove(std::function<void(int)> hook)
+    {
+        const ReorderSeams live = liveReorderSeams();
+        auto moves = std::make_shared<int>(0);
+        form->transfer().reorderSeams.move = [live, hook, moves](const QByteArray& from, const QByteArray& to,
+                                                                 ReorderSeams::Target target) {
+            hook(++*moves);
+            return live.move(from, to, target);
+        };
+    }
+    void putBackMoves() { form->transfer().reorderSeams = liveReorderSeams(); }
+
+    // The stick is pulled out: its file system process ends. Then it is plugged in again.
+    void pullOutMedium()
+    {
+        run(QStringLiteral("pkill"),
+            {QStringLiteral("-KILL"), QStringLiteral("-f"), QStringLiteral("fusefat.*") + image});
+    }
+    void plugInAgain()
+    {
+        run(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
+        mounted = false;
+        mount();
+    }
 
     // The image's file system is consistent (fsck.fat changes nothing and finds nothing).
     void expectClean()

@@ -187,15 +187,10 @@ TEST_F(FatMedium, AReorderCutShortIsFinishedByTheNextOne)
 {
     makeImage(40000);
     transferIntoReusedSlots();
-    const ReorderSeams live = form->transfer().reorderSeams;
-    int moves = 0;
-    form->transfer().reorderSeams.move = [&](const QByteArray& from, const QByteArray& to,
-                                             ReorderSeams::Target target) {
-        if (++moves == 3) // the stick is pulled out: its file system process ends
-            run(QStringLiteral("pkill"),
-                {QStringLiteral("-KILL"), QStringLiteral("-f"), QStringLiteral("fusefat.*") + image});
-        return live.move(from, to, target);
-    };
+    beforeEachMove([this](int move) {
+        if (move == 3)
+            pullOutMedium();
+    });
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
     trigger("N15");
@@ -204,10 +199,8 @@ TEST_F(FatMedium, AReorderCutShortIsFinishedByTheNextOne)
     EXPECT_TRUE(said.contains(QStringLiteral("2個のファイルが作業フォルダ "))) << said.toStdString();
     EXPECT_FALSE(said.contains(QStringLiteral("元のフォルダにも作業フォルダにも見つかりません")))
         << "a medium that is gone tells nothing of where";
-    run(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
-    mounted = false;
-    mount();
-    form->transfer().reorderSeams = live;
+    plugInAgain();
+    putBackMoves();
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
     trigger("N15");
     EXPECT_EQ(form->statusBar()->currentMessage(),

@@ -170,22 +170,15 @@ TEST_F(MediumUpdate, ARunCutShortThenATransferCopiesNothingTwice)
         {QStringLiteral("1.mp3"), QStringLiteral("2.mp3"), QStringLiteral("3.mp3"), QStringLiteral("4.mp3")});
     mount();
     listAndAim(names);
-    const ReorderSeams live = form->transfer().reorderSeams;
-    int moves = 0;
-    form->transfer().reorderSeams.move = [&](const QByteArray& from, const QByteArray& to,
-                                             ReorderSeams::Target target) {
-        if (++moves == 3)
-            run(QStringLiteral("pkill"),
-                {QStringLiteral("-KILL"), QStringLiteral("-f"), QStringLiteral("fusefat.*") + image});
-        return live.move(from, to, target);
-    };
+    beforeEachMove([this](int move) {
+        if (move == 3)
+            pullOutMedium();
+    });
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
     trigger("N15");
-    run(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
-    mounted = false;
-    mount();
-    form->transfer().reorderSeams = live;
+    plugInAgain();
+    putBackMoves();
     trigger("T2");
     EXPECT_TRUE(form->statusBar()->currentMessage().startsWith(
         QStringLiteral("中断していた並べ直しの2個のファイルを、作業フォルダから元のフォルダに戻しました。")))
@@ -209,19 +202,23 @@ TEST_F(MediumUpdate, StopLeavesTheFilesWaitingAndTheNextCommandFinishes)
         {QStringLiteral("1.mp3"), QStringLiteral("2.mp3"), QStringLiteral("3.mp3"), QStringLiteral("4.mp3")});
     mount();
     listAndAim(names);
-    const ReorderSeams live = form->transfer().reorderSeams;
     int moves = 0;
     bool held = true;
     QString shown;
-    form->transfer().reorderSeams.move = [&](const QByteArray& from, const QByteArray& to,
-                                             ReorderSeams::Target target) {
-        if (++moves == 3) {
-            QMetaObject::invokeMethod(Form2->Button1, &QPushButton::click, Qt::QueuedConnection);
-            shown = Form2->Label1->text();
-        }
-        held = held && !form->findChild<QAction*>(QStringLiteral("T2"))->isEnabled();
-        return live.move(from, to, target);
-    };
+    // The moves run off the GUI thread; what the window shows is read on its own thread.
+    beforeEachMove([&](int move) {
+        QMetaObject::invokeMethod(
+            form,
+            [&] {
+                moves = move;
+                held = held && !form->findChild<QAction*>(QStringLiteral("T2"))->isEnabled();
+                if (move == 3) {
+                    shown = Form2->Label1->text();
+                    Form2->Button1->click();
+                }
+            },
+            Qt::BlockingQueuedConnection);
+    });
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
     trigger("N15");
     EXPECT_EQ(moves, 3) << "the move under way is finished, no other begins";
@@ -231,7 +228,7 @@ TEST_F(MediumUpdate, StopLeavesTheFilesWaitingAndTheNextCommandFinishes)
     EXPECT_TRUE(status.startsWith(QStringLiteral("並べ直しを中止しました。3個のファイルが作業フォルダ ")))
         << status.toStdString();
     EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("T2"))->isEnabled());
-    form->transfer().reorderSeams = live;
+    putBackMoves();
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
     trigger("N16");
     EXPECT_EQ(form->statusBar()->currentMessage(),
