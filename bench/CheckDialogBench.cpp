@@ -1,5 +1,6 @@
 // Listing a folder in the destination check dialog, against a bare readdir loop over the same
-// folder, in the same run.
+// folder, in the same run: on showing (the rows filled anew) and on coming back to the dialog
+// (the folder listed again, unchanged).
 //   bench_check_dialog [N ...]      (default: 10000 and 50000)
 #include <chrono>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <dirent.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -49,16 +51,22 @@ int main(int argc, char** argv)
         }
         const QByteArray folder = QFile::encodeName(dir.path());
         Form3->setFolder(dir.path());
-        std::vector<double> bare, dialog;
+        std::vector<double> bare, shown, back;
         for (int round = 0; round < 5; ++round) {
             bare.push_back(timed([&] { bareReaddir(folder); }));
-            dialog.push_back(timed([] { Form3->FormActivate(); }));
+            shown.push_back(timed([] { Form3->FormActivate(); }));
+            back.push_back(timed([] {
+                QEvent activate(QEvent::WindowActivate);
+                QCoreApplication::sendEvent(Form3, &activate);
+            }));
         }
         if (Form3->ListBox1->count() != n)
             qFatal("listed %d of %d", Form3->ListBox1->count(), n);
         const double b = median(bare);
-        const double d = median(dialog);
-        std::printf("N=%-6d readdir %.4f s  dialog %.4f s  ratio %.2f (target <= 3)\n", n, b, d, d / b);
+        const double d = median(shown);
+        const double a = median(back);
+        std::printf("N=%-6d readdir %.4f s  showing %.4f s  ratio %.2f (target <= 3)  coming back %.4f s  ratio %.2f\n",
+                    n, b, d, d / b, a, a / b);
     }
     destroyWindows();
     return 0;

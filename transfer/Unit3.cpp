@@ -95,7 +95,7 @@ void TForm3::showEvent(QShowEvent* event)
 bool TForm3::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
-        platform::ui::guarded([this] { listFolder(selectedName()); });
+        platform::ui::guarded([this] { relistFolder(); });
     return QDialog::event(event);
 }
 
@@ -128,9 +128,25 @@ void TForm3::FormActivate()
     listFolder(QByteArray());
 }
 
+void TForm3::relistFolder()
+{
+    // Coming back to the dialog usually finds the folder as it was: then the rows, the selection
+    // and the scroll position stay as the user left them, and only the count is said again.
+    const platform::fs::DirectoryListing listing = platform::fs::listEntries(m_folder, kExtension);
+    if (listing.error == 0 && listing.names == m_names && ListBox1->count() == m_names.size()) {
+        showCount(listing.error);
+        return;
+    }
+    showListing(listing, selectedName());
+}
+
 void TForm3::listFolder(const QByteArray& selected)
 {
-    const platform::fs::DirectoryListing listing = platform::fs::listEntries(m_folder, kExtension);
+    showListing(platform::fs::listEntries(m_folder, kExtension), selected);
+}
+
+void TForm3::showListing(const platform::fs::DirectoryListing& listing, const QByteArray& selected)
+{
     // Filled in one step, as one insertion, so that the view lays out once. The names as the file
     // system holds them stay beside the rows, for the deletions.
     QStringList shown;
@@ -147,8 +163,13 @@ void TForm3::listFolder(const QByteArray& selected)
             ListBox1->setCurrentRow(static_cast<int>(at));
     }
     ListBox1->setUpdatesEnabled(true);
-    if (listing.error != 0)
-        Label2->setText(QStringLiteral("フォルダを読み込めません：") + platform::text::systemErrorText(listing.error));
+    showCount(listing.error);
+}
+
+void TForm3::showCount(int listingError)
+{
+    if (listingError != 0)
+        Label2->setText(QStringLiteral("フォルダを読み込めません：") + platform::text::systemErrorText(listingError));
     else
         Label2->setText(QStringLiteral("MP3ファイル数：%1個").arg(ListBox1->count()));
 }

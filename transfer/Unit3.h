@@ -8,6 +8,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace platform::fs {
+struct DirectoryListing;
+}
+
 // The destination check dialog: the MP3 files in the destination folder in the medium's own
 // order, their number, and deleting all of them or the selected one. Label1 shows the folder.
 class TForm3 : public QDialog {
@@ -38,6 +42,10 @@ protected:
 private:
     // Lists the folder again; the entry named selected (bytes) stays selected if it is still there.
     void listFolder(const QByteArray& selected);
+    // Lists the folder when the dialog becomes active again, keeping the rows if nothing changed.
+    void relistFolder();
+    void showListing(const platform::fs::DirectoryListing& listing, const QByteArray& selected);
+    void showCount(int listingError);
     QByteArray selectedName() const;
     QByteArray folderBytes() const;
 

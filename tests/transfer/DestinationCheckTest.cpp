@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -174,6 +175,30 @@ TEST_F(DestinationCheck, ListedAgainOnActivationKeepingTheSelection)
         EXPECT_EQ(Form3->ListBox1->count(), 0);
         EXPECT_EQ(Form3->Label2->text(),
                   QStringLiteral("フォルダを読み込めません：ファイルまたはフォルダが見つかりません。"));
+    });
+}
+
+// Coming back to a folder that has not changed leaves the rows as the user left them: the
+// selection where it was and the list scrolled where it was.
+TEST_F(DestinationCheck, UnchangedFolderKeepsSelectionAndScrollOnActivation)
+{
+    const QString folder = at(QStringLiteral("MUSIC"));
+    QDir().mkpath(folder);
+    for (int i = 0; i < 200; ++i)
+        fixtures::writeFile(folder, QStringLiteral("%1.mp3").arg(i, 3, 10, QLatin1Char('0')), "x");
+    form->Edit1->setText(folder);
+    whileOpen([&] {
+        Form3->ListBox1->setCurrentRow(0);
+        QScrollBar* scroll = Form3->ListBox1->verticalScrollBar();
+        scroll->setValue(scroll->maximum());
+        const int scrolled = scroll->value();
+        ASSERT_GT(scrolled, 0);
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(Form3, &activate);
+        EXPECT_EQ(Form3->ListBox1->count(), 200);
+        EXPECT_EQ(Form3->ListBox1->currentRow(), 0);
+        EXPECT_EQ(scroll->value(), scrolled);
+        EXPECT_EQ(Form3->Label2->text(), QStringLiteral("MP3ファイル数：200個"));
     });
 }
 
