@@ -1,5 +1,5 @@
 // The command map: every command once, with its menu item, its toolbar twin and its speed button,
-// its handler, and whether a running transfer holds it back.
+// the handler of the feature that owns it, and whether a running transfer holds it back.
 #include "app/Unit1.h"
 
 #include <functional>
@@ -11,13 +11,59 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "options/OptionsController.h"
 #include "platform/ui/ErrorGuard.h"
+#include "printing/PrintingController.h"
 #include "resources/Images.h"
-#include "tracklist/TrackRows.h"
+#include "tracklist/TrackListController.h"
+#include "transfer/TransferController.h"
 
 namespace {
 
-using Handler = void (TForm1::*)();
+// A command runs a handler of the feature that owns it, found in the window when it runs.
+using Handler = void (*)(TForm1&);
+
+template <class Owner>
+Owner& ownerIn(TForm1& form);
+template <>
+TForm1& ownerIn(TForm1& form)
+{
+    return form;
+}
+template <>
+TrackListController& ownerIn(TForm1& form)
+{
+    return form.trackList();
+}
+template <>
+TransferController& ownerIn(TForm1& form)
+{
+    return form.transfer();
+}
+template <>
+OptionsController& ownerIn(TForm1& form)
+{
+    return form.options();
+}
+template <>
+PrintingController& ownerIn(TForm1& form)
+{
+    return form.printing();
+}
+
+template <class Method>
+struct MethodOf;
+template <class Owner>
+struct MethodOf<void (Owner::*)()> {
+    using OwnerType = Owner;
+};
+
+// The handler method as a command's handler: run<&TransferController::T2Click>.
+template <auto method>
+void run(TForm1& form)
+{
+    (ownerIn<typename MethodOf<decltype(method)>::OwnerType>(form).*method)();
+}
 
 struct Twin {
     const char* name = nullptr; // nullptr: none
@@ -56,76 +102,76 @@ constexpr bool kHeld = true;
 
 // clang-format off
 const Command kSortMenu[] = {
-    {"N18", "ファイル名順(&N)", "リストの曲を、ファイル名の順に並べ替えます。（数字は数の大きさの順、かなは五十音順）", -1, &TForm1::N18Click, {}, {}, kHeld},
-    {"N19", "フォルダ順(&F)", "リストの曲を、フォルダごとに、フォルダとファイル名の順に並べ替えます。", -1, &TForm1::N19Click, {}, {}, kHeld},
-    {"N20", "アルバム・トラック順(&A)", "リストの曲を、タグのアーティスト名、アルバムタイトル、トラック番号、曲名の順に並べ替えます。（タグのない曲はそのあとにフォルダ順）", -1, &TForm1::N20Click, {}, {}, kHeld},
-    {"N21", "逆順(&R)", "リストの曲の順番を、逆にします。", -1, &TForm1::N21Click, {}, {}, kHeld},
+    {"N18", "ファイル名順(&N)", "リストの曲を、ファイル名の順に並べ替えます。（数字は数の大きさの順、かなは五十音順）", -1, run<&TrackListController::N18Click>, {}, {}, kHeld},
+    {"N19", "フォルダ順(&F)", "リストの曲を、フォルダごとに、フォルダとファイル名の順に並べ替えます。", -1, run<&TrackListController::N19Click>, {}, {}, kHeld},
+    {"N20", "アルバム・トラック順(&A)", "リストの曲を、タグのアーティスト名、アルバムタイトル、トラック番号、曲名の順に並べ替えます。（タグのない曲はそのあとにフォルダ順）", -1, run<&TrackListController::N20Click>, {}, {}, kHeld},
+    {"N21", "逆順(&R)", "リストの曲の順番を、逆にします。", -1, run<&TrackListController::N21Click>, {}, {}, kHeld},
 };
 
 const Menu kMenus[] = {
     {"F1", "ファイル操作(&F)", {
-        {"MP31", "MP3ファイルをリストに追加する(&A)...", "MP3ファイルを転送リストに追加します。", 3, &TForm1::MP31Click,
+        {"MP31", "MP3ファイルをリストに追加する(&A)...", "MP3ファイルを転送リストに追加します。", 3, run<&TrackListController::MP31Click>,
          {"ToolButton5", "MP3ファイルをリストに追加する"}, {}, kHeld},
-        {"D1", "MP3ファイルをリストから消す(&D)", "リスト中で選択されているMP3ファイルを、リストから消します。", 6, &TForm1::D1Click,
+        {"D1", "MP3ファイルをリストから消す(&D)", "リスト中で選択されているMP3ファイルを、リストから消します。", 6, run<&TrackListController::D1Click>,
          {"ToolButton8", "MP3ファイルをリストから消す"}, {}, kHeld},
         {"N3", nullptr},
-        {"C1", "リストを全て消去する(&C)", "リストに登録されているMP3ファイルを、リストから全て消します。（HDD中にあるファイルが消えてしまうわけではありません）", 0, &TForm1::C1Click,
+        {"C1", "リストを全て消去する(&C)", "リストに登録されているMP3ファイルを、リストから全て消します。（HDD中にあるファイルが消えてしまうわけではありません）", 0, run<&TrackListController::C1Click>,
          {"ToolButton1", "リストを全て消去する"}, {}, kHeld},
         {"N1", nullptr},
-        {"U1", "順番を１つ上にする(&U)", "リスト中で選択されているMP3ファイルの順番を１つ上に移動します。", 4, &TForm1::U1Click,
+        {"U1", "順番を１つ上にする(&U)", "リスト中で選択されているMP3ファイルの順番を１つ上に移動します。", 4, run<&TrackListController::U1Click>,
          {"ToolButton6", "順番を１つ上にする"}, {}, kHeld},
-        {"L1", "順番を１つ下にする(&L)", "リスト中で選択されているMP3ファイルの順番を１つ下に移動します。", 5, &TForm1::L1Click,
+        {"L1", "順番を１つ下にする(&L)", "リスト中で選択されているMP3ファイルの順番を１つ下に移動します。", 5, run<&TrackListController::L1Click>,
          {"ToolButton7", "順番を１つ下にする"}, {}, kHeld},
         {"N17", "リストを並べ替える(&O)", "リストの曲を、ファイル名、フォルダ、タグの順などに一度に並べ替えます。", -1, nullptr,
          {}, {}, kHeld, kSortMenu, 4},
-        {"N22", "並べ替えを元に戻す(&B)", "最後の並べ替えの前の順番に戻します。", -1, &TForm1::N22Click,
+        {"N22", "並べ替えを元に戻す(&B)", "最後の並べ替えの前の順番に戻します。", -1, run<&TrackListController::N22Click>,
          {}, {}, kHeld},
         {"N2", nullptr},
-        {"T2", "リストのファイルを転送する(&T)", "リストにあるMP3ファイルを、転送先に全て転送します。", 7, &TForm1::T2Click,
+        {"T2", "リストのファイルを転送する(&T)", "リストにあるMP3ファイルを、転送先に全て転送します。", 7, run<&TransferController::T2Click>,
          {"ToolButton10", "リストのファイルを転送する"}, {}, kHeld},
         {"N4", nullptr},
-        {"R1", "リストを読み込む(&R)", "現在のリストは破棄され、ファイルから保存されたリストを読み込みます。", 1, &TForm1::R1Click,
+        {"R1", "リストを読み込む(&R)", "現在のリストは破棄され、ファイルから保存されたリストを読み込みます。", 1, run<&TrackListController::R1Click>,
          {"ToolButton2", "リストを読み込む"}, {}, kHeld},
-        {"S1", "リストに名前をつけて保存する(&S)", "現在のリストを、ファイルに名前をつけて保存します。", 2, &TForm1::S1Click,
+        {"S1", "リストに名前をつけて保存する(&S)", "現在のリストを、ファイルに名前をつけて保存します。", 2, run<&TrackListController::S1Click>,
          {"ToolButton3", "リストに名前をつけて保存する"}},
         {"N8", nullptr},
-        {"P2", "リストを印刷する(&P)...", "曲目のリストを印刷するダイアログを開きます。", 14, &TForm1::P2Click,
+        {"P2", "リストを印刷する(&P)...", "曲目のリストを印刷するダイアログを開きます。", 14, run<&PrintingController::P2Click>,
          {"ToolButton16", "リストを印刷する"}},
         {"N12", nullptr},
-        {"X1", "終了する(&X)", "ノルヴァを終了します。", -1, &TForm1::X1Click},
+        {"X1", "終了する(&X)", "ノルヴァを終了します。", -1, run<&TForm1::X1Click>},
     }},
     {"D2", "転送先操作(&D)", {
-        {"C2", "転送先を変更する(&C)...", "転送先を別の場所に切り替えます。", -1, &TForm1::Button1Click},
-        {"O1", "エクスプローラで開く(&O)", "エクスプローラを起動して、転送先の様子を一覧することが出来ます。", 12, &TForm1::O1Click,
+        {"C2", "転送先を変更する(&C)...", "転送先を別の場所に切り替えます。", -1, run<&TransferController::Button1Click>},
+        {"O1", "エクスプローラで開く(&O)", "エクスプローラを起動して、転送先の様子を一覧することが出来ます。", 12, run<&OptionsController::O1Click>,
          {}, {"SpeedButton2", "エクスプローラで転送先を開く", 824, 1}},
         {"N5", nullptr},
-        {"MP3D1", "MP3ファイルを確認する(&D)...", "転送先にあるMP3ファイルを表示し、演奏順を確認したり、削除したりするダイアログを開きます。", 11, &TForm1::MP3D1Click,
+        {"MP3D1", "MP3ファイルを確認する(&D)...", "転送先にあるMP3ファイルを表示し、演奏順を確認したり、削除したりするダイアログを開きます。", 11, run<&TransferController::MP3D1Click>,
          {}, {"SpeedButton1", "転送先にあるMP3ファイルを確認する", 792, 0}, kHeld},
-        {"N15", "転送先をリストの順に並べ直す", "転送先のMP3ファイルを、コピーし直さずにリストの順に並べ直します。", -1, &TForm1::N15Click,
+        {"N15", "転送先をリストの順に並べ直す", "転送先のMP3ファイルを、コピーし直さずにリストの順に並べ直します。", -1, run<&TransferController::N15Click>,
          {}, {}, kHeld},
-        {"N16", "転送先をリストに合わせる", "足りない曲だけをコピーし、リストにない曲を確かめて削除し、転送先をリストの順に並べ直します。", -1, &TForm1::N16Click,
+        {"N16", "転送先をリストに合わせる", "足りない曲だけをコピーし、リストにない曲を確かめて削除し、転送先をリストの順に並べ直します。", -1, run<&TransferController::N16Click>,
          {}, {}, kHeld},
         {"N11", nullptr},
-        {"Tool1", "Toolを起動する", "オプションで登録されたツールを起動します。", -1, &TForm1::Tool1Click},
+        {"Tool1", "Toolを起動する", "オプションで登録されたツールを起動します。", -1, run<&OptionsController::Tool1Click>},
         {"N13", nullptr},
-        {"N14", "自動起動を設定する", "このメディアがPCにセットされたときにノルヴァが自動起動するように設定する。", -1, &TForm1::N14Click},
+        {"N14", "自動起動を設定する", "このメディアがPCにセットされたときにノルヴァが自動起動するように設定する。", -1, run<&TransferController::N14Click>},
     }},
     {"T1", "ツール(&T)", {
-        {"N31", "ミュージックファイルフォルダを開く(&3)", "オプションで登録したミュージックファイルのあるフォルダを開きます。", -1, &TForm1::N31Click},
-        {"E1", "マイドキュメントを開く(&E)", "マイドキュメントをエクスプローラで開きます。", -1, &TForm1::E1Click},
+        {"N31", "ミュージックファイルフォルダを開く(&3)", "オプションで登録したミュージックファイルのあるフォルダを開きます。", -1, run<&OptionsController::N31Click>},
+        {"E1", "マイドキュメントを開く(&E)", "マイドキュメントをエクスプローラで開きます。", -1, run<&OptionsController::E1Click>},
         {"N7", nullptr},
-        {"M1", "選択されている曲を演奏する(&M)", "リストで選択されている曲を、関連づけられているツールで演奏します。", 8, &TForm1::M1Click,
+        {"M1", "選択されている曲を演奏する(&M)", "リストで選択されている曲を、関連づけられているツールで演奏します。", 8, run<&TrackListController::M1Click>,
          {"ToolButton12", "選択されている曲を演奏する"}},
-        {"P1", "全ての曲をリスト順に演奏する(&P)", "リストに登録された全ての曲を、リストの順に演奏します。", 9, &TForm1::P1Click,
+        {"P1", "全ての曲をリスト順に演奏する(&P)", "リストに登録された全ての曲を、リストの順に演奏します。", 9, run<&TrackListController::P1Click>,
          {"ToolButton13", "全ての曲をリスト順に演奏する"}},
         {"N6", nullptr},
-        {"O2", "オプション設定(&O)...", "ノルヴァの設定をします。", 13, &TForm1::O2Click},
+        {"O2", "オプション設定(&O)...", "ノルヴァの設定をします。", 13, run<&OptionsController::O2Click>},
     }},
     {"H1", "ヘルプ(&H)", {
-        {"H2", "取扱説明書を開く(&C)", "取扱説明書を開きます。", 10, &TForm1::H2Click,
+        {"H2", "取扱説明書を開く(&C)", "取扱説明書を開きます。", 10, run<&OptionsController::H2Click>,
          {"ToolButton15", "取扱説明書を開く"}},
         {"N9", nullptr},
-        {"N10", "バージョン情報(&A)", "バージョン情報を表示する", -1, &TForm1::N10Click},
+        {"N10", "バージョン情報(&A)", "バージョン情報を表示する", -1, run<&OptionsController::N10Click>},
     }},
 };
 
@@ -160,15 +206,13 @@ void bind(QAction* action, TForm1* form, Handler handler)
         action->setEnabled(false);
         return;
     }
-    platform::ui::connectGuarded(action, &QAction::triggered, form, [form, handler] { (form->*handler)(); });
+    platform::ui::connectGuarded(action, &QAction::triggered, form, [form, handler] { handler(*form); });
 }
 
 } // namespace
 
-void TForm1::setTransferActive(bool active)
+void TForm1::holdCommands(bool active)
 {
-    m_transferActive = active;
-    Rows->setEditable(!active);
     if (active) {
         m_heldCommands.clear();
         for (QAction* action : std::as_const(m_listCommands)) {
@@ -269,8 +313,7 @@ void TForm1::buildSpeedButtons(QWidget* panel)
             button->setStatusTip(button->toolTip());
             if (command.handler) {
                 const Handler handler = command.handler;
-                platform::ui::connectGuarded(button, &QToolButton::clicked, this,
-                                             [this, handler] { (this->*handler)(); });
+                platform::ui::connectGuarded(button, &QToolButton::clicked, this, [this, handler] { handler(*this); });
                 if (command.heldDuringTransfer)
                     m_heldButtons << button;
             } else {

@@ -11,16 +11,17 @@
 #include "platform/ui/ErrorGuard.h"
 #include "tracklist/ListFile.h"
 #include "tracklist/TrackListController.h"
+#include "transfer/TransferController.h"
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls() && !transferActive())
+    if (event->mimeData()->hasUrls() && !m_transfer->isRunning())
         event->acceptProposedAction();
 }
 
 void TForm1::dropEvent(QDropEvent* event)
 {
-    if (transferActive())
+    if (m_transfer->isRunning())
         return;
     QStringList paths;
     for (const QUrl& url : event->mimeData()->urls())
@@ -35,7 +36,7 @@ void TForm1::WMDropFiles(const QStringList& paths)
 {
     statusBar()->showMessage(QString::number(paths.size()));
     for (const QString& path : paths)
-        AddFile(path);
+        m_trackList->AddFile(path);
 }
 
 // Files named on the command line, which is how "open with" hands them over: a single list file is

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLineEdit>
 
+#include "options/OptionsController.h"
 #include "platform/Exception.h"
 #include "platform/ProgramFolder.h"
 #include "platform/fs/FileInfo.h"
@@ -35,10 +36,10 @@ void TForm1::LoadSettings()
     // Width and Height are the outer size; the frame is subtracted once the window has one.
     m_outerSize = size();
 
-    static_cast<Options&>(*this) = Options::read(ini);
+    m_settings = Options::read(ini);
 
-    Edit1->setText(TransDrive);
-    applyToolMenuRule();
+    Edit1->setText(m_settings.TransDrive);
+    m_options->applyToolMenuRule();
 }
 
 void TForm1::SaveSettings()
@@ -58,7 +59,7 @@ void TForm1::SaveSettings()
     ini.writeInteger(kForm, QStringLiteral("Width"), size.width());
     ini.writeInteger(kForm, QStringLiteral("Height"), size.height());
 
-    Options::write(ini);
+    m_settings.write(ini);
 
     if (OKBottomDlg) {
         try {

@@ -6,38 +6,25 @@
 #include <QMetaObject>
 
 #include "app/CommandLine.h"
-#include "options/UAbout.h"
-#include "options/UOption.h"
 #include "platform/Application.h"
 #include "platform/TerminationSignals.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Fonts.h"
 #include "printing/UPrint.h"
-#include "transfer/Unit2.h"
-#include "transfer/Unit3.h"
+#include "transfer/TransferServices.h"
 
-void createWindows()
+void createWindows(std::shared_ptr<const TransferServices> services)
 {
-    Form1 = new TForm1;
+    if (!services)
+        services = std::make_shared<const TransferServices>(liveTransferServices());
+    Form1 = new TForm1(std::move(services));
     Form1->FormCreate();
-    Form2 = new TForm2(Form1);
-    Form3 = new TForm3(Form1);
-    AboutBox = new TAboutBox(Form1);
-    OptionBox = new TOptionBox(Form1);
-    OKBottomDlg = new TOKBottomDlg(Form1);
     OKBottomDlg->FormCreate();
-    Form1->attachWindows();
 }
 
 void destroyWindows()
 {
     delete Form1; // owns the dialogs
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    AboutBox = nullptr;
-    OptionBox = nullptr;
-    OKBottomDlg = nullptr;
 }
 
 void setUpApplication()

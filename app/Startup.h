@@ -1,9 +1,14 @@
 #pragma once
 
-// Creates the program's windows in their fixed order, each completely before the next: the main
-// window first (its FormCreate reads the settings), the print settings dialog last (it reads its
-// own section of the settings file). All but the main window stay hidden.
-void createWindows();
+#include <memory>
+
+struct TransferServices;
+
+// Creates the program's windows: the main window with its dialogs, then its settings are read
+// (FormCreate), then the print settings dialog reads its own section of the settings file. All
+// but the main window stay hidden. services: what the destination's commands do to the world;
+// the live ones when none are given.
+void createWindows(std::shared_ptr<const TransferServices> services = nullptr);
 void destroyWindows();
 
 // What the application object needs before the first window: the title, the names the desktop

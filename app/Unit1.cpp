@@ -42,7 +42,7 @@ const int kColumnWidths[TrackRows::kColumns] = {150, 76, 200, 120, 120, 30, 120,
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+TForm1::TForm1(std::shared_ptr<const TransferServices> services, QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ノルヴァ"));
@@ -63,39 +63,53 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(true);
-    wireControllers();
+    createDialogs();
+    wireControllers(std::move(services));
 }
 
-// Each feature gets its widgets and the settings; what one feature needs of another passes here.
-void TForm1::wireControllers()
+// The other windows are the main window's children, made before the features that use them.
+void TForm1::createDialogs()
 {
-    m_trackList = new TrackListController({ListView1, Rows, Label1, ProgressBar1, Label4}, *this, ListFileName, this);
-    m_transfer = new TransferController({Edit1, Label3}, *Rows, *this, this);
-    m_options = new OptionsController(*this, *Tool1, this);
-
-    m_trackList->refreshDestination = [this] { m_transfer->Edit1Change(); };
-    m_trackList->listNameChanged = [this] { setTitleFromListName(); };
-    m_trackList->transferActive = [this] { return m_transferActive; };
-    m_transfer->driveStatusChanged = [this](const DriveStatus& status) {
-        m_trackList->setCapacityKiB(capacityMaximumKiB(status.freeBytes));
-    };
-    m_transfer->runningChanged = [this](bool running) { setTransferActive(running); };
-    m_transfer->showStatus = [this](const QString& sentence) { statusBar()->showMessage(sentence); };
-    m_transfer->runTool = [this] { m_options->Tool1Click(); };
-    m_options->destinationFolder = [this] { return m_transfer->folder(); };
+    Form2 = new TForm2(this);
+    Form3 = new TForm3(this);
+    AboutBox = new TAboutBox(this);
+    OptionBox = new TOptionBox(this);
+    OKBottomDlg = new TOKBottomDlg(this);
 }
 
-void TForm1::attachWindows()
+// Each feature gets its widgets, its dialogs and the settings; what one feature needs of another
+// is connected here, and only here.
+void TForm1::wireControllers(std::shared_ptr<const TransferServices> services)
 {
-    m_transfer->attach(*Form2, *Form3);
-    m_options->attach(*OptionBox, *AboutBox);
-    m_printing = new PrintingController(*Rows, ListFileName, *OKBottomDlg, this);
+    m_trackList = new TrackListController({ListView1, Rows, Label1, ProgressBar1, Label4}, m_settings, this);
+    m_transfer = new TransferController({Edit1, Label3}, *Rows, m_settings, *Form2, *Form3, std::move(services), this);
+    m_options = new OptionsController(m_settings, *Tool1, *OptionBox, *AboutBox, this);
+    m_printing = new PrintingController(*Rows, *OKBottomDlg, this);
+
+    // The totals ask for the destination's room first; it comes back before the verdict is judged.
+    connect(m_trackList, &TrackListController::destinationRefreshNeeded, m_transfer, &TransferController::Edit1Change);
+    connect(m_transfer, &TransferController::driveStatusChanged, m_trackList,
+            [this](const DriveStatus& status) { m_trackList->setCapacityKiB(capacityMaximumKiB(status.freeBytes)); });
+    connect(m_trackList, &TrackListController::listNameChanged, this, &TForm1::showListName);
+    connect(m_trackList, &TrackListController::listNameChanged, m_printing, &PrintingController::setListName);
+    connect(m_transfer, &TransferController::runningChanged, m_trackList, &TrackListController::setHeld);
+    connect(m_transfer, &TransferController::runningChanged, this, &TForm1::holdCommands);
+    connect(m_transfer, &TransferController::statusMessage, statusBar(),
+            [this](const QString& sentence) { statusBar()->showMessage(sentence); });
+    connect(m_transfer, &TransferController::toolRequested, m_options, &OptionsController::Tool1Click);
+    connect(m_transfer, &TransferController::destinationChanged, m_options, &OptionsController::setDestinationFolder);
 }
 
 TForm1::~TForm1()
 {
     if (Form1 == this)
         Form1 = nullptr;
+    // The dialogs go with the window, as its children.
+    Form2 = nullptr;
+    Form3 = nullptr;
+    AboutBox = nullptr;
+    OptionBox = nullptr;
+    OKBottomDlg = nullptr;
 }
 
 void TForm1::buildListView()
@@ -162,14 +176,14 @@ QWidget* TForm1::buildDestinationPanel()
     Edit1->setGeometry(48, 4, 273, 20);
     // Files dropped on the field go to the window's list; typed and pasted text still lands here.
     Edit1->setAcceptDrops(false);
-    platform::ui::connectGuarded(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    platform::ui::connectGuarded(Edit1, &QLineEdit::textChanged, this, [this] { m_transfer->Edit1Change(); });
 
     Button1 = new QPushButton(QStringLiteral("参照"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(328, 4, 49, 22);
     Button1->setToolTip(QStringLiteral("転送先を別の場所に切り替えまる"));
     Button1->setStatusTip(Button1->toolTip());
-    platform::ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    platform::ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { m_transfer->Button1Click(); });
 
     Label3 = platform::ui::placeLabel(Panel1, QStringLiteral("Label3"),
                                       QStringLiteral("種類：unknown  空き容量：0 byte"), 400, 8);
@@ -184,14 +198,13 @@ QWidget* TForm1::buildDestinationPanel()
 void TForm1::FormCreate()
 {
     LoadSettings();
-    ListFileName = defaultListFileName();
-    setTitleFromListName();
+    m_trackList->setListFileName(defaultListFileName());
 }
 
-void TForm1::setTitleFromListName()
+void TForm1::showListName(const QString& name)
 {
     // Qt reads "[*]" in a title as the modified marker; "[*][*]" shows it as it is.
-    setWindowTitle(listWindowTitle(ListFileName).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+    setWindowTitle(listWindowTitle(name).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 void TForm1::DisplayHint(const QString& hint)
@@ -242,7 +255,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (watched == ListView1 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         bool consumed = false;
-        platform::ui::guarded([&] { consumed = ListView1KeyDown(key->key(), key->modifiers()); });
+        platform::ui::guarded([&] { consumed = m_trackList->ListView1KeyDown(key->key(), key->modifiers()); });
         return consumed;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -250,10 +263,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // Closing during a transfer asks it to stop; the window stays until the run has ended.
-    if (m_transferActive) {
-        if (Form2)
-            Form2->AbortRequested = true;
+    // Closing during a run asks it to stop; the window stays until the run has ended.
+    if (m_transfer->isRunning()) {
+        m_transfer->requestStop();
         event->ignore();
         return;
     }

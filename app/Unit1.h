@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QMainWindow>
 #include <QString>
 
@@ -18,23 +20,25 @@ class QWidget;
 class TrackListController;
 class TrackRows;
 class TransferController;
+struct TransferServices;
 
 namespace platform::ui {
 class ProgressMeter;
 }
 
-// The main window. It lays out the controls, holds the command table, the nine settings (its
-// fields, from Options) and the current list name, and wires the features' controllers together:
-// the list and its files, the destination and transfer, options and shell launches, printing.
-// Its handlers keep their historic names and forward in one line to the controller that owns them.
-class TForm1 : public QMainWindow, public Options {
+// The main window. It lays out the controls, creates the other windows, holds the command table
+// and the nine settings, and wires the features' controllers together: the list and its files,
+// the destination and transfer, options and shell launches, printing. Each command runs the
+// handler of the controller that owns it, under its historic name.
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // services: what the destination's commands do to the world (the live ones in the program).
+    explicit TForm1(std::shared_ptr<const TransferServices> services, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The list file the window works on: what saving proposes and loading came from.
-    QString ListFileName;
+    // The nine settings of section Option, read at start-up and written at close.
+    Options& settings() { return m_settings; }
 
     // Controls, named as the form has always named them; each feature reaches its own through its
     // controller.
@@ -59,8 +63,6 @@ public:
     TransferController& transfer() const { return *m_transfer; }
     OptionsController& options() const { return *m_options; }
     PrintingController& printing() const { return *m_printing; }
-    // The other windows, created after this one; the features that use them get them here.
-    void attachWindows();
 
     // Start-up and the window (app/).
     void FormCreate();
@@ -70,50 +72,8 @@ public:
     void WMDropFiles(const QStringList& paths);
     void OpenFiles(const QStringList& files);
     void X1Click();
-    void setTitleFromListName();
     void LoadSettings();
     void SaveSettings();
-
-    // The handlers, each forwarded to its feature.
-    void AddFile(const QString& path);
-    void UpdateTotals();
-    void D1Click();
-    void U1Click();
-    void L1Click();
-    void M1Click();
-    void MP31Click();
-    void C1Click();
-    void WriteList(const QString& path);
-    void S1Click();
-    void R1Click();
-    void P1Click();
-    bool ListView1KeyDown(int key, Qt::KeyboardModifiers shift);
-    void Edit1Change();
-    void Button1Click();
-    void T2Click();
-    void MP3D1Click();
-    void N14Click();
-    void N15Click();
-    void N18Click();
-    void N19Click();
-    void N20Click();
-    void N21Click();
-    void N22Click();
-    void N16Click();
-    void Tool1Click();
-    void E1Click();
-    void O1Click();
-    void N31Click();
-    void H2Click();
-    void N10Click();
-    void O2Click();
-    void applyToolMenuRule();
-    void P2Click();
-
-    // While a transfer runs, the commands that change the list, a second transfer and the check
-    // dialog are off.
-    void setTransferActive(bool active);
-    bool transferActive() const { return m_transferActive; }
 
 protected:
     bool event(QEvent* event) override;
@@ -124,20 +84,26 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The title follows the list file's name.
+    void showListName(const QString& name);
+    // While a run is under way, the commands that change the list, a second run and the check
+    // dialog are off.
+    void holdCommands(bool held);
+    void createDialogs();
     void fitFrameOnce();
     void buildCommands();
     void buildSpeedButtons(QWidget* panel);
     void buildListView();
     QWidget* buildTotalsPanel();
     QWidget* buildDestinationPanel();
-    void wireControllers();
+    void wireControllers(std::shared_ptr<const TransferServices> services);
 
+    Options m_settings;
     TrackListController* m_trackList = nullptr;
     TransferController* m_transfer = nullptr;
     OptionsController* m_options = nullptr;
     PrintingController* m_printing = nullptr;
 
-    bool m_transferActive = false;
     bool m_closeWhenIdle = false;   // the session asked the program to end
     QSize m_outerSize;              // the outer size the settings asked for
     bool m_frameFitted = false;     // the frame has been taken off m_outerSize once

@@ -17,6 +17,7 @@
 #include "app/Startup.h"
 #include "tracklist/TrackRows.h"
 #include "transfer/TransferController.h"
+#include "transfer/TransferServices.h"
 
 namespace {
 
@@ -24,15 +25,16 @@ double runOnce(const QStringList& sources, const QString& target, const OrderChe
 {
     QDir(target).removeRecursively();
     QDir().mkpath(target);
-    createWindows();
+    const auto services = std::make_shared<TransferServices>(liveTransferServices());
+    createWindows(services);
     for (const QString& s : sources)
-        Form1->AddFile(s);
-    Form1->TransWait = 0;
-    Form1->isAutoTool = false;
+        Form1->trackList().AddFile(s);
+    Form1->settings().TransWait = 0;
+    Form1->settings().isAutoTool = false;
     Form1->Edit1->setText(target);
-    Form1->transfer().orderCheckSeams = seams;
+    services->orderCheck = seams;
     const auto start = std::chrono::steady_clock::now();
-    Form1->T2Click();
+    Form1->transfer().T2Click();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     destroyWindows();
     return seconds;

@@ -21,6 +21,7 @@
 #include "platform/ui/WaitLoop.h"
 #include "tracklist/TrackRows.h"
 #include "transfer/TransferController.h"
+#include "transfer/TransferServices.h"
 
 namespace {
 
@@ -44,17 +45,17 @@ double runTransfer(const QStringList& sources, const QString& target, double* la
 {
     emptyFolder(target);
     for (const QString& s : sources)
-        Form1->AddFile(s);
-    Form1->TransWait = 0;
-    Form1->isAutoTool = false;
+        Form1->trackList().AddFile(s);
+    Form1->settings().TransWait = 0;
+    Form1->settings().isAutoTool = false;
     Form1->Edit1->setText(target);
     Clock::time_point lastReported;
-    Form1->transfer().seams.wait = [&](int ms) {
+    services->copying.wait = [&](int ms) {
         lastReported = Clock::now();
         platform::ui::sleepExcludingUserInput(ms);
     };
     const auto start = Clock::now();
-    Form1->T2Click();
+    Form1->transfer().T2Click();
     const double t = seconds(start);
     *lastToClose = seconds(lastReported);
     if (QDir(target).entryList(QDir::Files).size() != sources.size())
@@ -116,7 +117,8 @@ int main(int argc, char** argv)
     }
     QProcess::execute(QStringLiteral("sync"));
 
-    createWindows();
+    const auto services = std::make_shared<TransferServices>(liveTransferServices());
+    createWindows(services);
     std::vector<double> transfer, cp, cpEach, tail;
     for (int round = 0; round < 5; ++round) {
         double lastToClose = 0;

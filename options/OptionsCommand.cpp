@@ -7,23 +7,18 @@
 #include "platform/fs/FileInfo.h"
 #include "platform/ui/DialogHost.h"
 
-OptionsController::OptionsController(Options& options, QAction& toolItem, QObject* parent)
-    : QObject(parent), m_options(options), m_toolItem(toolItem)
+OptionsController::OptionsController(Options& options, QAction& toolItem, TOptionBox& optionBox, TAboutBox& aboutBox,
+                                     QObject* parent)
+    : QObject(parent), m_options(options), m_toolItem(toolItem), m_optionBox(optionBox), m_aboutBox(aboutBox)
 {
-}
-
-void OptionsController::attach(TOptionBox& optionBox, TAboutBox& aboutBox)
-{
-    m_optionBox = &optionBox;
-    m_aboutBox = &aboutBox;
 }
 
 void OptionsController::O2Click()
 {
-    m_optionBox->setOptions(m_options);
-    if (platform::ui::dialogHost().exec(*m_optionBox) != platform::ui::ModalResult::Ok)
+    m_optionBox.setOptions(m_options);
+    if (platform::ui::dialogHost().exec(m_optionBox) != platform::ui::ModalResult::Ok)
         return;
-    m_options = m_optionBox->options();
+    m_options = m_optionBox.options();
     applyToolMenuRule();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <QObject>
 #include <QString>
 
@@ -14,13 +12,12 @@ struct Options;
 // hand-offs to the desktop: the tool, the folders, the manual; and the About box. The settings
 // are the main window's; the controller changes them only when the user confirms the dialog.
 class OptionsController : public QObject {
+    Q_OBJECT
 public:
-    OptionsController(Options& options, QAction& toolItem, QObject* parent);
-    // The dialogs, created after the main window.
-    void attach(TOptionBox& optionBox, TAboutBox& aboutBox);
+    OptionsController(Options& options, QAction& toolItem, TOptionBox& optionBox, TAboutBox& aboutBox, QObject* parent);
 
-    // The destination folder as the field holds it now.
-    std::function<QString()> destinationFolder;
+    // The destination folder as the field holds it now: where エクスプローラで開く opens.
+    void setDestinationFolder(const QString& folder) { m_destinationFolder = folder; }
 
     void O2Click();
     // The tool item's caption and state follow ToolName and ToolPath.
@@ -35,6 +32,7 @@ public:
 private:
     Options& m_options;
     QAction& m_toolItem;
-    TOptionBox* m_optionBox = nullptr;
-    TAboutBox* m_aboutBox = nullptr;
+    TOptionBox& m_optionBox;
+    TAboutBox& m_aboutBox;
+    QString m_destinationFolder;
 };

@@ -34,7 +34,7 @@ void OptionsController::E1Click()
 
 void OptionsController::O1Click()
 {
-    platform::ui::shell().open(destinationFolder ? destinationFolder() : QString());
+    platform::ui::shell().open(m_destinationFolder);
 }
 
 void OptionsController::N31Click()
@@ -51,5 +51,5 @@ void OptionsController::H2Click()
 
 void OptionsController::N10Click()
 {
-    platform::ui::dialogHost().exec(*m_aboutBox);
+    platform::ui::dialogHost().exec(m_aboutBox);
 }

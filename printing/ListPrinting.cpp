@@ -53,9 +53,8 @@ QString rowLine(const TrackRows& rows, int row)
 
 } // namespace
 
-PrintingController::PrintingController(const TrackRows& rows, const QString& listFileName, TOKBottomDlg& dialog,
-                                       QObject* parent)
-    : QObject(parent), m_rows(rows), m_listFileName(listFileName), m_dialog(dialog)
+PrintingController::PrintingController(const TrackRows& rows, TOKBottomDlg& dialog, QObject* parent)
+    : QObject(parent), m_rows(rows), m_dialog(dialog)
 {
 }
 

@@ -29,6 +29,7 @@
 #include "tracklist/TrackRows.h"
 #include "transfer/OrderCheck.h"
 #include "transfer/TransferController.h"
+#include "transfer/TransferServices.h"
 #include "transfer/Unit2.h"
 #include "transfer/Unit3.h"
 
@@ -71,21 +72,23 @@ int main(int argc, char** argv)
     QDir().mkpath(out);
     setUpApplication();
     const fixtures::ProgramHome home;
-    createWindows();
+    const auto services = std::make_shared<TransferServices>(liveTransferServices());
+    createWindows(services);
     Form1->show();
     QApplication::processEvents();
     save(Form1, out + QStringLiteral("/main-empty.png"));
 
     QDir().mkpath(home.path() + QStringLiteral("/music"));
     const QString music = home.path() + QStringLiteral("/music");
-    Form1->AddFile(writeTaggedMp3(music, QStringLiteral("01 春の小川.mp3"), QStringLiteral("春の小川"),
-                                  QStringLiteral("山田花子"), QStringLiteral("日本の歌"), 1, 146));
-    Form1->AddFile(writeTaggedMp3(music, QStringLiteral("02 さくらさくら.MP3"), QStringLiteral("さくらさくら"),
-                                  QStringLiteral("東京合唱団"), QStringLiteral("日本の歌"), 2, 145));
-    Form1->AddFile(writeTaggedMp3(music, QStringLiteral("03 Blue Train.mp3"), QStringLiteral("Blue Train"),
-                                  QStringLiteral("John Coltrane"), QStringLiteral("Blue Train"), 3, 8));
+    Form1->trackList().AddFile(writeTaggedMp3(music, QStringLiteral("01 春の小川.mp3"), QStringLiteral("春の小川"),
+                                              QStringLiteral("山田花子"), QStringLiteral("日本の歌"), 1, 146));
+    Form1->trackList().AddFile(writeTaggedMp3(music, QStringLiteral("02 さくらさくら.MP3"),
+                                              QStringLiteral("さくらさくら"), QStringLiteral("東京合唱団"),
+                                              QStringLiteral("日本の歌"), 2, 145));
+    Form1->trackList().AddFile(writeTaggedMp3(music, QStringLiteral("03 Blue Train.mp3"), QStringLiteral("Blue Train"),
+                                              QStringLiteral("John Coltrane"), QStringLiteral("Blue Train"), 3, 8));
     const QString plain = fixtures::writeMp3(music, QStringLiteral("04 タグなし.mp3"), 5000);
-    Form1->AddFile(plain);
+    Form1->trackList().AddFile(plain);
     Form1->Edit1->setText(QDir::tempPath());
     Form1->trackList().selectRow(1);
     QApplication::processEvents();
@@ -94,9 +97,9 @@ int main(int argc, char** argv)
     // A run in progress: the dialog as it stands during the third of four copies.
     QTemporaryDir destination;
     Form1->Edit1->setText(destination.path());
-    Form1->TransWait = 0;
+    Form1->settings().TransWait = 0;
     int pass = 0;
-    Form1->transfer().seams.wait = [&](int) {
+    services->copying.wait = [&](int) {
         platform::ui::sleepExcludingUserInput(150);
         if (++pass == 3) {
             save(Form2, out + QStringLiteral("/transfer-progress.png"));
@@ -104,7 +107,7 @@ int main(int argc, char** argv)
                 QGuiApplication::primaryScreen()->grabWindow(0).save(out + QStringLiteral("/transfer-screen.png"));
         }
     };
-    Form1->T2Click();
+    Form1->transfer().T2Click();
     QApplication::processEvents();
     saveStatus(out + QStringLiteral("/status-not-fat.png"));
 
@@ -127,8 +130,8 @@ int main(int argc, char** argv)
 
     // Putting the destination back in list order: the question, then the status bar afterwards
     // (the folder here is an ordinary one; it is read back as a FAT medium holds it afterwards)
-    Form1->transfer().orderCheckSeams.keepsEntryOrder = [](const QString&) { return true; };
-    Form1->transfer().orderCheckSeams.list = [](const QString&) {
+    services->orderCheck.keepsEntryOrder = [](const QString&) { return true; };
+    services->orderCheck.list = [](const QString&) {
         QStringList names;
         for (int row = 0; row < Form1->Rows->count(); ++row)
             names << Form1->Rows->row(row).caption;
@@ -141,7 +144,7 @@ int main(int argc, char** argv)
         save(box, out + QStringLiteral("/reorder-question.png"));
         box->buttons().constFirst()->click();
     });
-    Form1->N15Click();
+    Form1->transfer().N15Click();
     QApplication::processEvents();
     saveStatus(out + QStringLiteral("/status-after-reorder.png"));
 
@@ -166,7 +169,7 @@ int main(int argc, char** argv)
     platform::ui::printer().setOutputFormat(QPrinter::PdfFormat);
     platform::ui::printer().setOutputFileName(out + QStringLiteral("/printed-list.pdf"));
     QTimer::singleShot(0, OKBottomDlg, [] { OKBottomDlg->OKBtn->click(); });
-    Form1->P2Click();
+    Form1->printing().P2Click();
     QFile icon(out + QStringLiteral("/Norva.ico"));
     if (icon.open(QIODevice::WriteOnly))
         icon.write(platform::ui::icoFile16Colors(programIcon().pixmap(32, 32).toImage()));

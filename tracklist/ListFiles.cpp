@@ -37,8 +37,7 @@ platform::ui::FileDialogRequest listDialog(const QString& title, const QString& 
 void TrackListController::setListFileName(const QString& name)
 {
     m_listFileName = name;
-    if (listNameChanged)
-        listNameChanged();
+    emit listNameChanged(m_listFileName);
 }
 
 void TrackListController::C1Click()

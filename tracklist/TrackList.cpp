@@ -25,9 +25,8 @@
 
 using platform::text::decode;
 
-TrackListController::TrackListController(const Widgets& widgets, const Options& options, QString& listFileName,
-                                         QObject* parent)
-    : QObject(parent), m_widgets(widgets), m_options(options), m_listFileName(listFileName)
+TrackListController::TrackListController(const Widgets& widgets, const Options& options, QObject* parent)
+    : QObject(parent), m_widgets(widgets), m_options(options)
 {
     // A sort can be taken back only while the list holds the same rows in the order it made.
     const auto forgetSort = [this] { m_undoOrder.clear(); };
@@ -44,6 +43,12 @@ void TrackListController::setCapacityKiB(int capacityKiB)
     // A verdict once shown follows the medium it judges: a new destination gets its own.
     if (m_totalsShown)
         refreshVerdict();
+}
+
+void TrackListController::setHeld(bool held)
+{
+    m_held = held;
+    m_widgets.rows->setEditable(!held);
 }
 
 void TrackListController::AddFile(const QString& path)
@@ -76,8 +81,7 @@ void TrackListController::AddFile(const QString& path)
 void TrackListController::UpdateTotals()
 {
     m_totalsShown = true;
-    if (refreshDestination)
-        refreshDestination();
+    emit destinationRefreshNeeded();
     m_widgets.totals->setText(totalsLine(m_widgets.rows->count(), m_widgets.rows->totalBytes()));
     requestPanelLayout();
 }
@@ -219,8 +223,7 @@ void TrackListController::MP31Click()
 bool TrackListController::ListView1KeyDown(int key, Qt::KeyboardModifiers shift)
 {
     bool consumed = false;
-    if (transferActive && transferActive()
-        && (key == Qt::Key_Delete || ((key == Qt::Key_Up || key == Qt::Key_Down) && (shift & Qt::AltModifier))))
+    if (m_held && (key == Qt::Key_Delete || ((key == Qt::Key_Up || key == Qt::Key_Down) && (shift & Qt::AltModifier))))
         return true;
     if (key == Qt::Key_Delete)
         D1Click();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include <QObject>
@@ -18,9 +17,10 @@ class ProgressMeter;
 }
 
 // The list and its files: rows added, removed, moved and played; the totals line with the meter
-// and the capacity verdict; list files saved and loaded, and the whole list played. The settings
-// and the current list name are the main window's; the controller reads them at the moment of use.
+// and the capacity verdict; list files saved and loaded, and the whole list played. It owns the
+// current list name; the settings are the program's, read at the moment of use.
 class TrackListController : public QObject {
+    Q_OBJECT
 public:
     struct Widgets {
         QTableView* view;                   // ListView1
@@ -29,19 +29,19 @@ public:
         platform::ui::ProgressMeter* meter; // ProgressBar1
         QLabel* verdict;                    // Label4: "Good!" or "Over!!"
     };
-    TrackListController(const Widgets& widgets, const Options& options, QString& listFileName, QObject* parent);
+    TrackListController(const Widgets& widgets, const Options& options, QObject* parent);
 
-    // Brings the destination's drive status up to date; the destination reports back through
-    // setCapacityKiB. Wired by the main window.
-    std::function<void()> refreshDestination;
-    // The current list name has changed: the window's title follows it.
-    std::function<void()> listNameChanged;
-    // True while a transfer runs: the list's keys are held back then.
-    std::function<bool()> transferActive;
+    // The list file the program works on: what saving proposes and loading came from.
+    const QString& listFileName() const { return m_listFileName; }
+    void setListFileName(const QString& name);
 
     // The room at the destination in whole KiB: the meter's maximum, and the verdict once the
     // totals have been shown.
     void setCapacityKiB(int capacityKiB);
+    // While a run holds the list (a transfer or a reorder reads it row by row), its rows cannot
+    // be edited and its keys do nothing.
+    void setHeld(bool held);
+    bool isHeld() const { return m_held; }
 
     void AddFile(const QString& path);
     void UpdateTotals();
@@ -53,7 +53,12 @@ public:
     // Arranges the whole list at one stroke (ファイル名順, フォルダ順, アルバム・トラック順, 逆順);
     // 並べ替えを元に戻す puts back the order before the last of them, until the list changes otherwise.
     void sortList(ListOrder order);
+    void N18Click() { sortList(ListOrder::FileName); }
+    void N19Click() { sortList(ListOrder::Folder); }
+    void N20Click() { sortList(ListOrder::AlbumTrack); }
+    void N21Click() { sortList(ListOrder::Reversed); }
     void undoSort();
+    void N22Click() { undoSort(); }
     bool canUndoSort() const { return !m_undoOrder.empty(); }
     // Returns true when the key must not reach the list view's own handling.
     bool ListView1KeyDown(int key, Qt::KeyboardModifiers shift);
@@ -74,8 +79,14 @@ public:
     // The folder the add-files dialog opens at; kept from one use to the next.
     QString OpenDialog1InitialDir;
 
+signals:
+    // The totals are about to be shown: the destination's drive status is brought up to date
+    // first, and reported back through setCapacityKiB before the verdict is judged.
+    void destinationRefreshNeeded();
+    // The current list name has changed.
+    void listNameChanged(const QString& name);
+
 private:
-    void setListFileName(const QString& name);
     void refreshVerdict();
     void moveSelected(int from, int target);
     // Sizes the totals line and places the meter and the verdict after it, once the event loop is
@@ -85,7 +96,8 @@ private:
 
     Widgets m_widgets;
     const Options& m_options;
-    QString& m_listFileName;
+    QString m_listFileName;
+    bool m_held = false;
     std::vector<int> m_undoOrder; // puts the rows back as they were before the last sort
     int m_capacityKiB = 0;        // whole free KiB at the destination, as the meter's maximum
     bool m_totalsShown = false;   // the totals and the verdict have been shown at least once

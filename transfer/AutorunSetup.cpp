@@ -27,7 +27,7 @@ void writeAt(const QString& root, const QString& name, const QByteArray& bytes)
 void TransferController::N14Click()
 {
     // The drive as it is now: the medium may have been changed since the folder was typed.
-    const DriveStatus drive = driveStatusOfFolder(folder());
+    const DriveStatus drive = m_services->driveStatusOf(folder());
     if (drive.type != platform::fs::DriveType::Removable
         && platform::ui::MessageDlg(QStringLiteral("リムーバブルメディアではありませんが、設定しても良いですか？"),
                                     platform::ui::MsgDlgType::Confirmation, platform::ui::mbOK | platform::ui::mbCancel)

@@ -5,20 +5,25 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/DialogHost.h"
 #include "transfer/TransferController.h"
+#include "transfer/Unit2.h"
 
-TransferController::TransferController(const Widgets& widgets, TrackRows& rows, Options& options, QObject* parent)
-    : QObject(parent), seams(liveTransferSeams()), orderCheckSeams(liveOrderCheckSeams()),
-      driveStatusOfFolder([](const QString& folder) {
-          return driveStatusOf(folder, platform::fs::currentMounts(), QStringLiteral("/sys"));
-      }),
-      reorderSeams(liveReorderSeams()), m_widgets(widgets), m_rows(rows), m_options(options)
+TransferController::TransferController(const Widgets& widgets, TrackRows& rows, Options& options, TForm2& progress,
+                                       TForm3& check, std::shared_ptr<const TransferServices> services, QObject* parent)
+    : QObject(parent), m_widgets(widgets), m_rows(rows), m_options(options), m_progress(progress), m_check(check),
+      m_services(std::move(services))
 {
 }
 
-void TransferController::attach(TForm2& progress, TForm3& check)
+void TransferController::setRunning(bool running)
 {
-    m_progress = &progress;
-    m_check = &check;
+    m_running = running;
+    emit runningChanged(running);
+}
+
+void TransferController::requestStop()
+{
+    if (m_running)
+        m_progress.AbortRequested = true;
 }
 
 QString TransferController::folder() const
@@ -28,12 +33,12 @@ QString TransferController::folder() const
 
 void TransferController::Edit1Change()
 {
-    m_status = driveStatusOfFolder(folder());
+    m_status = m_services->driveStatusOf(folder());
     m_widgets.driveStatus->setText(driveStatusCaption(m_status));
     platform::ui::setPaletteColor(m_widgets.driveStatus, QPalette::WindowText, QColor(driveKindColor(m_status.type)));
     requestLabelLayout();
-    if (driveStatusChanged)
-        driveStatusChanged(m_status);
+    emit destinationChanged(folder());
+    emit driveStatusChanged(m_status);
 }
 
 void TransferController::requestLabelLayout()

@@ -12,6 +12,6 @@ void TransferController::MP3D1Click()
                                  platform::ui::mbOK);
         return;
     }
-    m_check->setFolder(folder());
-    platform::ui::dialogHost().exec(*m_check);
+    m_check.setFolder(folder());
+    platform::ui::dialogHost().exec(m_check);
 }

@@ -37,13 +37,13 @@ QString TransferController::existingDestination()
 
 bool TransferController::isTopOfMedium(const QString& destination)
 {
-    return destination == driveStatusOfFolder(destination).mountPoint;
+    return destination == m_services->driveStatusOf(destination).mountPoint;
 }
 
 bool TransferController::finishCutShortRun(const QString& destination, QString& note)
 {
     ReorderResult finished;
-    platform::ui::runExcludingUserInput([&] { finished = finishInterruptedReorder(destination, reorderSeams); });
+    platform::ui::runExcludingUserInput([&] { finished = finishInterruptedReorder(destination, m_services->reorder); });
     if (!finished.ok()) {
         sayError(reorderFailureText(finished));
         return false;
@@ -57,9 +57,9 @@ ReorderResult TransferController::reorderUnder(ProgressWindow& window, const QSt
     QList<QByteArray> listNames;
     for (int row = 0; row < m_rows.count(); ++row)
         listNames << QFile::encodeName(m_rows.row(row).caption);
-    ReorderSeams offThread = reorderSeams;
-    offThread.move = [move = reorderSeams.move](const QByteArray& from, const QByteArray& to,
-                                                ReorderSeams::Target target) {
+    ReorderSeams offThread = m_services->reorder;
+    offThread.move = [move = m_services->reorder.move](const QByteArray& from, const QByteArray& to,
+                                                       ReorderSeams::Target target) {
         int error = 0;
         platform::ui::runExcludingUserInput([&] { error = move(from, to, target); });
         return error;
@@ -89,7 +89,7 @@ void TransferController::N15Click()
     const QString destination = existingDestination();
     if (destination.isEmpty())
         return;
-    if (!orderCheckSeams.keepsEntryOrder(destination)) {
+    if (!m_services->orderCheck.keepsEntryOrder(destination)) {
         sayError(QStringLiteral("転送先がFAT形式ではないため、並び順はファイルシステムが決めます。"
                                 "並べ直すことはできません。"));
         return;
@@ -115,12 +115,12 @@ void TransferController::N15Click()
         return;
     ReorderResult result;
     {
-        ProgressWindow window(*m_progress, m_rows.count(), *m_widgets.folder, runningChanged);
+        ProgressWindow window(m_progress, m_rows.count(), *m_widgets.folder,
+                              [this](bool running) { setRunning(running); });
         result = reorderUnder(window, destination);
     }
     if (result.outcome == ReorderResult::Outcome::Stopped) {
-        if (showStatus)
-            showStatus(note + reorderStoppedText(result));
+        emit statusMessage(note + reorderStoppedText(result));
         return;
     }
     if (!result.ok()) {

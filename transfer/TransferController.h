@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include <memory>
+#include <vector>
 
 #include <QObject>
 #include <QString>
@@ -8,7 +9,7 @@
 #include "transfer/DriveStatus.h"
 #include "transfer/OrderCheck.h"
 #include "transfer/Reorder.h"
-#include "transfer/TransferEngine.h"
+#include "transfer/TransferServices.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,33 +24,25 @@ struct Options;
 // MP3 files, putting the medium back in list order, and the autorun files. The destination's drive status is kept here,
 // worked out once each time the folder changes and again at the moment a command needs it.
 class TransferController : public QObject {
+    Q_OBJECT
 public:
     struct Widgets {
         QLineEdit* folder;   // Edit1
         QLabel* driveStatus; // Label3
     };
-    TransferController(const Widgets& widgets, TrackRows& rows, Options& options, QObject* parent);
-    // The progress and check dialogs, created after the main window.
-    void attach(TForm2& progress, TForm3& check);
-
-    // The drive status has been worked out again (the list's meter follows it).
-    std::function<void(const DriveStatus&)> driveStatusChanged;
-    // A run begins (true) or has ended (false).
-    std::function<void(bool)> runningChanged;
-    // A sentence for the status bar.
-    std::function<void(const QString&)> showStatus;
-    // Starts the tool that the options name.
-    std::function<void()> runTool;
-
-    // The copy, wait and flush of a run, how its end reads the medium back, and where the drive
-    // status comes from; tests replace them.
-    TransferSeams seams;
-    OrderCheckSeams orderCheckSeams;
-    std::function<DriveStatus(const QString& folder)> driveStatusOfFolder;
-    ReorderSeams reorderSeams;
+    // services: the copy, wait and flush of a run, how its end reads the medium back, the moves of
+    // a reorder and where the drive status comes from; read at the moment of use.
+    TransferController(const Widgets& widgets, TrackRows& rows, Options& options, TForm2& progress, TForm3& check,
+                       std::shared_ptr<const TransferServices> services, QObject* parent);
 
     QString folder() const;
     const DriveStatus& driveStatus() const { return m_status; }
+
+    // A run (transfer, reorder or update) is under way: the window holds its commands back.
+    bool isRunning() const { return m_running; }
+    // Asks the run to stop after the file or move it is at, as the progress dialog's stop button
+    // does. Nothing happens when no run is under way.
+    void requestStop();
 
     void Edit1Change();
     void Button1Click();
@@ -61,6 +54,17 @@ public:
     // Makes the destination hold the list in list order: copies what is missing, deletes on the
     // user's word what the list no longer has, and reorders.
     void N16Click();
+
+signals:
+    // The destination folder or its drive status has been worked out again.
+    void driveStatusChanged(const DriveStatus& status);
+    void destinationChanged(const QString& folder);
+    // A run begins (true) or has ended (false).
+    void runningChanged(bool running);
+    // A sentence for the status bar.
+    void statusMessage(const QString& sentence);
+    // The options ask for the tool after each transfer.
+    void toolRequested();
 
 private:
     // The destination folder where its entries really are (a link to it resolved); empty, with the
@@ -79,14 +83,16 @@ private:
     // The label sized to its text once the event loop is reached after a change.
     void requestLabelLayout();
 
+    // The progress window's report that a run begins or ends.
+    void setRunning(bool running);
+
     Widgets m_widgets;
     TrackRows& m_rows;
     Options& m_options;
-    TForm2* m_progress = nullptr;
-    TForm3* m_check = nullptr;
+    TForm2& m_progress;
+    TForm3& m_check;
+    std::shared_ptr<const TransferServices> m_services;
     DriveStatus m_status;
+    bool m_running = false;
     bool m_layoutPending = false;
 };
-
-// The real copy without overwrite, the wait that keeps the windows painting, and the flush.
-TransferSeams liveTransferSeams();

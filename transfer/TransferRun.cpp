@@ -37,6 +37,18 @@ TransferSeams liveTransferSeams()
     return seams;
 }
 
+TransferServices liveTransferServices()
+{
+    TransferServices services;
+    services.copying = liveTransferSeams();
+    services.orderCheck = liveOrderCheckSeams();
+    services.reorder = liveReorderSeams();
+    services.driveStatusOf = [](const QString& folder) {
+        return driveStatusOf(folder, platform::fs::currentMounts(), QStringLiteral("/sys"));
+    };
+    return services;
+}
+
 void TransferController::showVerdict(const std::vector<TransferPass>& passes, OrderRemedy remedy, const QString& note)
 {
     // Every row of the list, where this command copied it or else in the folder as it is now.
@@ -50,9 +62,8 @@ void TransferController::showVerdict(const std::vector<TransferPass>& passes, Or
         else
             all.push_back({row, folder(), m_rows.row(row).caption, m_rows.subItem(row, 1), false});
     }
-    const OrderReport report = checkOrder(all, orderCheckSeams);
-    if (showStatus)
-        showStatus(note + orderSentence(report, remedy));
+    const OrderReport report = checkOrder(all, m_services->orderCheck);
+    emit statusMessage(note + orderSentence(report, remedy));
     m_rows.markNotArrived(report.notArrived);
 }
 
@@ -73,12 +84,14 @@ void TransferController::T2Click()
         return;
     std::vector<TransferPass> passes;
     {
-        ProgressWindow window(*m_progress, m_rows.count(), *m_widgets.folder, runningChanged);
-        passes = TransferEngine(m_rows, window, ProgressWindow::offTheGuiThread(seams)).run(m_options.TransWait);
+        ProgressWindow window(m_progress, m_rows.count(), *m_widgets.folder,
+                              [this](bool running) { setRunning(running); });
+        passes = TransferEngine(m_rows, window, ProgressWindow::offTheGuiThread(m_services->copying))
+                     .run(m_options.TransWait);
     }
     showVerdict(passes, isTopOfMedium(destination) ? OrderRemedy::EmptyAndTransfer : OrderRemedy::Update, note);
     if (m_options.isSaveLastTransDrive)
         m_options.TransDrive = folder();
-    if (m_options.isAutoTool && runTool)
-        runTool();
+    if (m_options.isAutoTool)
+        emit toolRequested();
 }

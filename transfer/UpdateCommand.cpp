@@ -73,7 +73,7 @@ void TransferController::N16Click()
     // Where the file system decides the order, or where no work folder can stand beside the
     // folder, the update is the transfer: the missing files are copied, nothing is overwritten, and
     // the status bar says what the order there is.
-    if (!orderCheckSeams.keepsEntryOrder(destination) || isTopOfMedium(destination)) {
+    if (!m_services->orderCheck.keepsEntryOrder(destination) || isTopOfMedium(destination)) {
         T2Click();
         return;
     }
@@ -121,11 +121,12 @@ void TransferController::N16Click()
     std::vector<TransferPass> passes;
     ReorderResult result;
     {
-        ProgressWindow window(*m_progress, static_cast<int>(plan.toCopy.size()), *m_widgets.folder, runningChanged);
+        ProgressWindow window(m_progress, static_cast<int>(plan.toCopy.size()), *m_widgets.folder,
+                              [this](bool running) { setRunning(running); });
         if (deleting)
             deleteUnlisted(destination, plan.unlisted);
         if (!plan.toCopy.empty()) {
-            TransferEngine engine(m_rows, window, ProgressWindow::offTheGuiThread(seams));
+            TransferEngine engine(m_rows, window, ProgressWindow::offTheGuiThread(m_services->copying));
             engine.onlyRows(plan.toCopy);
             passes = engine.run(m_options.TransWait);
         }

@@ -32,8 +32,7 @@ TEST_F(DesktopBehaviour, QtsOwnTextsAreJapanese)
 
 TEST_F(DesktopBehaviour, AListNameWithTheModifiedMarkerShowsAsItIs)
 {
-    form->ListFileName = music.path() + QStringLiteral("/best [*] of.mpl");
-    form->setTitleFromListName();
+    form->trackList().setListFileName(music.path() + QStringLiteral("/best [*] of.mpl"));
     form->show();
     ASSERT_NE(form->windowHandle(), nullptr);
     EXPECT_EQ(form->windowHandle()->title(), QStringLiteral("ノルヴァ - best [*] of"));

@@ -40,7 +40,7 @@ TEST_F(MainWindow, FirstStartWithoutASettingsFile)
     EXPECT_FALSE(form->Tool1->isVisible());
     EXPECT_FALSE(form->Tool1->isEnabled());
     EXPECT_EQ(form->Tool1->text(), QStringLiteral("Toolを起動する"));
-    EXPECT_EQ(form->ListFileName, home->path() + QStringLiteral("/新規.mpl"));
+    EXPECT_EQ(form->trackList().listFileName(), home->path() + QStringLiteral("/新規.mpl"));
 }
 
 TEST_F(MainWindow, TheListNameLiesInTheProgramFolderWhateverTheCurrentFolder)
@@ -49,7 +49,7 @@ TEST_F(MainWindow, TheListNameLiesInTheProgramFolderWhateverTheCurrentFolder)
     QDir::setCurrent(music.path());
     start();
     QDir::setCurrent(before);
-    EXPECT_EQ(form->ListFileName, home->path() + QStringLiteral("/新規.mpl"));
+    EXPECT_EQ(form->trackList().listFileName(), home->path() + QStringLiteral("/新規.mpl"));
 }
 
 TEST_F(MainWindow, TitleRule)
@@ -61,8 +61,7 @@ TEST_F(MainWindow, TitleRule)
         {"/a.b/新規.mpl", "ノルヴァ - 新規"},
     };
     for (const auto& [name, title] : cases) {
-        form->ListFileName = QString::fromUtf8(name);
-        form->setTitleFromListName();
+        form->trackList().setListFileName(QString::fromUtf8(name));
         EXPECT_EQ(form->windowTitle(), QString::fromUtf8(title));
     }
 }

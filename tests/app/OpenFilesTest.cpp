@@ -36,12 +36,12 @@ TEST_F(OpenFiles, ASingleListIsReadAsTheLoadCommandReadsIt)
 {
     const QString a = song(QStringLiteral("a.mp3"));
     const QString b = song(QStringLiteral("b.mp3"));
-    form->AddFile(song(QStringLiteral("old.mp3")));
+    form->trackList().AddFile(song(QStringLiteral("old.mp3")));
     for (const QString& name : {QStringLiteral("l.mpl"), QStringLiteral("UPPER.MPL")}) {
         fixtures::writeFile(music.path(), name, (b + QStringLiteral("\r\n") + a + QStringLiteral("\r\n")).toUtf8());
         form->OpenFiles({music.path() + QLatin1Char('/') + name});
         EXPECT_EQ(paths(), (QStringList{b, a})) << name.toStdString();
-        EXPECT_EQ(form->ListFileName, music.path() + QLatin1Char('/') + name);
+        EXPECT_EQ(form->trackList().listFileName(), music.path() + QLatin1Char('/') + name);
     }
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ノルヴァ - UPPER"));
 }
@@ -54,7 +54,7 @@ TEST_F(OpenFiles, RelativeNamesAreTakenFromTheCurrentFolder)
     QDir::setCurrent(music.path());
     form->OpenFiles({QStringLiteral("./l.mpl")});
     QDir::setCurrent(before);
-    EXPECT_EQ(form->ListFileName, music.path() + QStringLiteral("/l.mpl"));
+    EXPECT_EQ(form->trackList().listFileName(), music.path() + QStringLiteral("/l.mpl"));
     EXPECT_EQ(paths(), QStringList{a});
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/fs/IniFile.h"
@@ -24,10 +25,10 @@ protected:
 TEST_F(Settings, FirstStartUsesTheDefaultsAndTheFirstCloseWritesTwentyKeysInOrder)
 {
     start();
-    EXPECT_TRUE(form->isUseMP3Folder);
-    EXPECT_TRUE(form->isSaveLastTransDrive);
-    EXPECT_EQ(form->TransWait, 100);
-    EXPECT_FALSE(form->isAutoTool);
+    EXPECT_TRUE(form->settings().isUseMP3Folder);
+    EXPECT_TRUE(form->settings().isSaveLastTransDrive);
+    EXPECT_EQ(form->settings().TransWait, 100);
+    EXPECT_FALSE(form->settings().isAutoTool);
     EXPECT_EQ(OKBottomDlg->Edit1->text(), QStringLiteral("ＭＳ 明朝"));
     EXPECT_EQ(OKBottomDlg->Edit2->text(), QStringLiteral("12"));
     EXPECT_EQ(OKBottomDlg->Panel1->color(), 0xFF00FF);
@@ -55,12 +56,24 @@ TEST_F(Settings, AnEndAskedForBySignalClosesAsTheCloseBoxDoes)
 {
     start();
     form->show();
-    form->transfer().runningChanged(true);
-    form->closeOnRequest();
-    QCoreApplication::sendPostedEvents();
-    EXPECT_TRUE(form->isVisible()) << "the window stays while a transfer runs";
-    EXPECT_FALSE(QFile::exists(home->settingsFile()));
-    form->transfer().runningChanged(false);
+    form->trackList().AddFile(song(QStringLiteral("a.mp3")));
+    form->trackList().AddFile(song(QStringLiteral("b.mp3")));
+    form->trackList().AddFile(song(QStringLiteral("c.mp3")));
+    QTemporaryDir destination;
+    form->Edit1->setText(destination.path());
+    bool visibleDuringRun = false;
+    bool writtenDuringRun = true;
+    services->copying.wait = [&](int) {
+        form->closeOnRequest();
+        QCoreApplication::sendPostedEvents();
+        visibleDuringRun = form->isVisible();
+        writtenDuringRun = QFile::exists(home->settingsFile());
+    };
+    form->transfer().T2Click();
+    EXPECT_TRUE(visibleDuringRun) << "the window stays while a transfer runs";
+    EXPECT_FALSE(writtenDuringRun);
+    // The stop is asked for once a.mp3 is on the medium, while b.mp3 is being copied.
+    EXPECT_FALSE(QFile::exists(destination.filePath(QStringLiteral("c.mp3")))) << "the run stopped";
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(fixtures::readFile(home->settingsFile()).startsWith("[Form]\r\nTop="));
@@ -101,13 +114,13 @@ TEST_F(Settings, ValuesAreReadByTheProfileRules)
     start();
     EXPECT_EQ(form->pos(), QPoint(40, 30));
     EXPECT_EQ(form->size(), QSize(700, 500));
-    EXPECT_EQ(form->MP3Folder, QStringLiteral("/music"));
-    EXPECT_EQ(form->TransDrive, QStringLiteral("/media/card"));
+    EXPECT_EQ(form->settings().MP3Folder, QStringLiteral("/music"));
+    EXPECT_EQ(form->settings().TransDrive, QStringLiteral("/media/card"));
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("/media/card"));
-    EXPECT_TRUE(form->isUseMP3Folder);
-    EXPECT_FALSE(form->isSaveLastTransDrive);
-    EXPECT_EQ(form->TransWait, 500);
-    EXPECT_TRUE(form->isAutoTool);
+    EXPECT_TRUE(form->settings().isUseMP3Folder);
+    EXPECT_FALSE(form->settings().isSaveLastTransDrive);
+    EXPECT_EQ(form->settings().TransWait, 500);
+    EXPECT_TRUE(form->settings().isAutoTool);
     EXPECT_TRUE(form->Tool1->isVisible());
     EXPECT_TRUE(form->Tool1->isEnabled());
     EXPECT_EQ(form->Tool1->text(), QStringLiteral("Syncを起動する"));
@@ -122,13 +135,13 @@ TEST_F(Settings, AToolPathNamingAFolderOrNothingHidesTheToolItem)
     start();
     EXPECT_FALSE(form->Tool1->isVisible());
     EXPECT_EQ(form->Tool1->text(), QStringLiteral("Toolを起動する"));
-    form->ToolPath = music.path() + QStringLiteral("/deleted");
-    form->applyToolMenuRule();
+    form->settings().ToolPath = music.path() + QStringLiteral("/deleted");
+    form->options().applyToolMenuRule();
     EXPECT_FALSE(form->Tool1->isEnabled());
     fixtures::writeFile(music.path(), QStringLiteral("t"), "x");
-    form->ToolPath = music.path() + QStringLiteral("/t");
-    form->ToolName.clear();
-    form->applyToolMenuRule();
+    form->settings().ToolPath = music.path() + QStringLiteral("/t");
+    form->settings().ToolName.clear();
+    form->options().applyToolMenuRule();
     EXPECT_EQ(form->Tool1->text(), QStringLiteral("を起動する"));
 }
 
@@ -149,7 +162,7 @@ TEST_F(Settings, ALineBreakInAValueNeverMakesAnotherKey)
 {
     writeSettings("[Option]\r\nTransDrive=/old\r\n");
     start();
-    form->TransDrive = QStringLiteral("/media/odd\nmargin=77");
+    form->settings().TransDrive = QStringLiteral("/media/odd\nmargin=77");
     ASSERT_TRUE(form->close());
     const platform::fs::IniFile ini(home->settingsFile());
     EXPECT_EQ(ini.readString(QStringLiteral("Option"), QStringLiteral("TransDrive"), QString()), QStringLiteral("/old"))
@@ -170,7 +183,7 @@ TEST_F(Settings, APipeInPlaceOfTheSettingsFileIsNeitherWaitedOnNorWrittenThrough
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(home->settingsFile()).constData(), 0644), 0);
     start();
-    EXPECT_EQ(form->TransWait, 100) << "read as a missing file";
+    EXPECT_EQ(form->settings().TransWait, 100) << "read as a missing file";
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
     EXPECT_FALSE(form->close());
     EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("%1 に書き込めません.").arg(home->settingsFile()));

@@ -68,8 +68,8 @@ protected:
         // mtools' stricter check refuses.
         qputenv("MTOOLS_SKIP_CHECK", "1");
         start();
-        form->TransWait = 0;
-        form->isAutoTool = false;
+        form->settings().TransWait = 0;
+        form->settings().isAutoTool = false;
     }
 
     void TearDown() override
@@ -170,8 +170,8 @@ protected:
         ASSERT_TRUE(run(QStringLiteral("mdel"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC/BBBB.MP3"),
                                                  QStringLiteral("::/MUSIC/CCCC.MP3")}));
         mount();
-        form->AddFile(song(QStringLiteral("A long name.mp3"), 3000));
-        form->AddFile(song(QStringLiteral("SHORT.MP3"), 3000));
+        form->trackList().AddFile(song(QStringLiteral("A long name.mp3"), 3000));
+        form->trackList().AddFile(song(QStringLiteral("SHORT.MP3"), 3000));
         form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
         trigger("T2");
         EXPECT_TRUE(form->statusBar()->currentMessage().startsWith(
@@ -205,13 +205,13 @@ protected:
     {
         const ReorderSeams live = liveReorderSeams();
         auto moves = std::make_shared<int>(0);
-        form->transfer().reorderSeams.move = [live, hook, moves](const QByteArray& from, const QByteArray& to,
-                                                                 ReorderSeams::Target target) {
+        services->reorder.move = [live, hook, moves](const QByteArray& from, const QByteArray& to,
+                                                     ReorderSeams::Target target) {
             hook(++*moves);
             return live.move(from, to, target);
         };
     }
-    void putBackMoves() { form->transfer().reorderSeams = liveReorderSeams(); }
+    void putBackMoves() { services->reorder = liveReorderSeams(); }
 
     // The stick is pulled out: its file system process ends. Then it is plugged in again.
     void pullOutMedium()

@@ -15,7 +15,7 @@ TEST_F(FatMedium, FilesStandOnTheMediumInTheListsOrder)
     const QStringList listed = {QStringLiteral("d4.mp3"), QStringLiteral("a1.mp3"), QStringLiteral("e5.mp3"),
                                 QStringLiteral("c3.mp3"), QStringLiteral("b2.mp3")};
     for (const QString& name : listed)
-        form->AddFile(music.path() + QLatin1Char('/') + name);
+        form->trackList().AddFile(music.path() + QLatin1Char('/') + name);
     form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
     trigger("T2");
     EXPECT_EQ(form->statusBar()->currentMessage(),
@@ -37,8 +37,8 @@ TEST_F(FatMedium, AFileThatDoesNotFitIsGoneAndTheEarlierOnesAreIntact)
     const QStringList listed = {QStringLiteral("one.mp3"), QStringLiteral("two.mp3"), QStringLiteral("three.mp3"),
                                 QStringLiteral("big.mp3")};
     for (int i = 0; i < 3; ++i)
-        form->AddFile(song(listed[i], 200000));
-    form->AddFile(song(listed[3], 700000));
+        form->trackList().AddFile(song(listed[i], 200000));
+    form->trackList().AddFile(song(listed[3], 700000));
     form->Edit1->setText(mountPoint);
     trigger("T2");
     EXPECT_TRUE(form->statusBar()->currentMessage().endsWith(
@@ -47,7 +47,7 @@ TEST_F(FatMedium, AFileThatDoesNotFitIsGoneAndTheEarlierOnesAreIntact)
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(form->Rows->data(form->Rows->index(row, 0), TrackRows::kNotArrivedRole).toBool(), row == 3) << row;
     trigger("C1");
-    form->AddFile(song(QStringLiteral("again.mp3"), 10));
+    form->trackList().AddFile(song(QStringLiteral("again.mp3"), 10));
     EXPECT_FALSE(form->Rows->data(form->Rows->index(0, 0), TrackRows::kNotArrivedRole).toBool())
         << "the marks last until the list changes";
     unmount();
@@ -73,7 +73,7 @@ TEST_F(FatMedium, TheCheckDialogShowsTheMediumsOrderAndDeleteAllMakesRoomForANew
     const auto transfer = [&](const QStringList& names) {
         trigger("C1");
         for (const QString& name : names)
-            form->AddFile(music.path() + QLatin1Char('/') + name);
+            form->trackList().AddFile(music.path() + QLatin1Char('/') + name);
         form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
         trigger("T2");
     };
@@ -114,8 +114,8 @@ TEST_F(FatMedium, TheAutorunFilesGoToTheRootOfTheMedium)
     const QByteArray inf = fixtures::readFile(mountPoint + QStringLiteral("/autorun.inf"));
     const QByteArray ico = fixtures::readFile(mountPoint + QStringLiteral("/Norva.ico"));
     // A medium that is removable gets no question (a loop-mounted image is not, so it is said to be).
-    const auto live = form->transfer().driveStatusOfFolder;
-    form->transfer().driveStatusOfFolder = [live](const QString& folder) {
+    const auto live = services->driveStatusOf;
+    services->driveStatusOf = [live](const QString& folder) {
         DriveStatus status = live(folder);
         status.type = platform::fs::DriveType::Removable;
         return status;
@@ -256,11 +256,11 @@ TEST_F(FatMedium, TheMediumGoesAwayInTheMiddleOfARun)
     QStringList names;
     for (int i = 1; i <= 5; ++i) {
         names << QStringLiteral("%1.mp3").arg(i);
-        form->AddFile(song(names.last(), 30000));
+        form->trackList().AddFile(song(names.last(), 30000));
     }
     form->Edit1->setText(mountPoint);
     int copies = 0;
-    form->transfer().seams.copy = [&](const QString& source, const QString& target) {
+    services->copying.copy = [&](const QString& source, const QString& target) {
         if (++copies == 3) // the stick is pulled out: its file system process ends
             run(QStringLiteral("pkill"),
                 {QStringLiteral("-KILL"), QStringLiteral("-f"), QStringLiteral("fusefat.*") + image});
@@ -283,7 +283,7 @@ TEST_F(FatMedium, AReadOnlyMediumTakesNothingAndSaysSo)
 {
     makeImage(40000);
     mount(false);
-    form->AddFile(song(QStringLiteral("a.mp3"), 3000));
+    form->trackList().AddFile(song(QStringLiteral("a.mp3"), 3000));
     form->Edit1->setText(mountPoint);
     trigger("T2");
     EXPECT_FALSE(Form2->isVisible());
@@ -307,7 +307,7 @@ TEST_F(FatMedium, TheSettingsFileOnAFullMediumStaysWhole)
     }
     filler.close();
     platform::Application::setExeName(mountPoint + QStringLiteral("/norva"));
-    form->MP3Folder = QString(3000, QLatin1Char('m')); // more than the medium can take
+    form->settings().MP3Folder = QString(3000, QLatin1Char('m')); // more than the medium can take
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
     EXPECT_FALSE(form->close()) << "the close is abandoned";
     EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("%1/norva.ini に書き込めません.").arg(mountPoint));
@@ -328,7 +328,7 @@ TEST_F(FatMedium, RewrittenFilesLeaveNoSlotForTheNextTransfer)
     mount();
     const QStringList listed = {QStringLiteral("3.mp3"), QStringLiteral("1.mp3"), QStringLiteral("2.mp3")};
     for (const QString& name : listed)
-        form->AddFile(song(name, 3000));
+        form->trackList().AddFile(song(name, 3000));
     form->Edit1->setText(mountPoint);
     const QString list = mountPoint + QStringLiteral("/songs.mpl");
     for (int round = 0; round < 2; ++round) {
@@ -414,9 +414,9 @@ TEST_F(FatMedium, ReorderingPutsAnExfatFolderInListOrder)
     QFile::remove(folder + QStringLiteral("/f2.mp3")); // a hole of three entries
     const QStringList listed = {QStringLiteral("A rather long file name.mp3"), QStringLiteral("s.mp3")};
     for (const QString& name : listed)
-        form->AddFile(song(name, 5000));
+        form->trackList().AddFile(song(name, 5000));
     form->Edit1->setText(folder);
-    EXPECT_TRUE(form->transfer().orderCheckSeams.keepsEntryOrder(folder)) << "fuseblk judged by its device";
+    EXPECT_TRUE(services->orderCheck.keepsEntryOrder(folder)) << "fuseblk judged by its device";
     trigger("T2");
     EXPECT_TRUE(form->statusBar()->currentMessage().startsWith(
         QStringLiteral("リストのMP3ファイルのうち1個が、転送先でリストの順に並んでいません。")))

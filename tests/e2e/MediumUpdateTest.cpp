@@ -31,7 +31,7 @@ protected:
     {
         trigger("C1");
         for (const QString& name : names)
-            form->AddFile(music.path() + QLatin1Char('/') + name);
+            form->trackList().AddFile(music.path() + QLatin1Char('/') + name);
         form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
     }
     void expectWhole(const QStringList& names, const QString& folder = QStringLiteral("MUSIC/"))
@@ -135,8 +135,8 @@ TEST_F(MediumUpdate, LongFolderNamesAndAFullRoot)
     const QStringList names = {QStringLiteral("x.mp3"), QStringLiteral("y.mp3")};
     for (const QString& name : names)
         song(name, 2000);
-    form->AddFile(music.path() + QStringLiteral("/y.mp3"));
-    form->AddFile(music.path() + QStringLiteral("/x.mp3"));
+    form->trackList().AddFile(music.path() + QStringLiteral("/y.mp3"));
+    form->trackList().AddFile(music.path() + QStringLiteral("/x.mp3"));
     form->Edit1->setText(mountPoint + QLatin1Char('/') + longName);
     trigger("T2");
     listAndAim(names);

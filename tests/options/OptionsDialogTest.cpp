@@ -22,15 +22,15 @@ protected:
         WindowTest::SetUp();
         start();
         tool = fixtures::writeFile(music.path(), QStringLiteral("tool"), "#!/bin/sh\n");
-        form->MP3Folder = QStringLiteral("/music");
-        form->TransDrive = QStringLiteral("/media/stick");
-        form->isUseMP3Folder = true;
-        form->isSaveLastTransDrive = false;
-        form->TransWait = 250;
-        form->ToolName = QStringLiteral("Tagger");
-        form->ToolPath = tool;
-        form->ToolOpt = QStringLiteral("-x");
-        form->isAutoTool = true;
+        form->settings().MP3Folder = QStringLiteral("/music");
+        form->settings().TransDrive = QStringLiteral("/media/stick");
+        form->settings().isUseMP3Folder = true;
+        form->settings().isSaveLastTransDrive = false;
+        form->settings().TransWait = 250;
+        form->settings().ToolName = QStringLiteral("Tagger");
+        form->settings().ToolPath = tool;
+        form->settings().ToolOpt = QStringLiteral("-x");
+        form->settings().isAutoTool = true;
     }
     // Opens the dialog, runs steps in it, then confirms (OK) or cancels it.
     void withDialog(const std::function<void()>& steps, bool confirm)
@@ -69,18 +69,18 @@ TEST_F(OptionsDialog, ShowsTheSettingsAndCancelKeepsThemAll)
             OptionBox->CSpinEdit1->setText(QStringLiteral("5"));
         },
         false);
-    EXPECT_EQ(form->MP3Folder, QStringLiteral("/music"));
-    EXPECT_EQ(form->ToolPath, tool);
-    EXPECT_EQ(form->TransWait, 250);
-    EXPECT_TRUE(form->isUseMP3Folder);
+    EXPECT_EQ(form->settings().MP3Folder, QStringLiteral("/music"));
+    EXPECT_EQ(form->settings().ToolPath, tool);
+    EXPECT_EQ(form->settings().TransWait, 250);
+    EXPECT_TRUE(form->settings().isUseMP3Folder);
     withDialog([&] { EXPECT_EQ(OptionBox->Edit1->text(), QStringLiteral("/music")) << "each showing starts afresh"; },
                false);
 }
 
 TEST_F(OptionsDialog, ConfirmingTakesEveryValueAndAppliesTheToolRule)
 {
-    form->ToolPath.clear();
-    form->applyToolMenuRule();
+    form->settings().ToolPath.clear();
+    form->options().applyToolMenuRule();
     withDialog(
         [&] {
             OptionBox->Edit1->setText(QStringLiteral("/new/music"));
@@ -90,9 +90,9 @@ TEST_F(OptionsDialog, ConfirmingTakesEveryValueAndAppliesTheToolRule)
             OptionBox->CheckBox3->setChecked(false);
         },
         true);
-    EXPECT_EQ(form->MP3Folder, QStringLiteral("/new/music"));
-    EXPECT_TRUE(form->isSaveLastTransDrive);
-    EXPECT_FALSE(form->isAutoTool);
+    EXPECT_EQ(form->settings().MP3Folder, QStringLiteral("/new/music"));
+    EXPECT_TRUE(form->settings().isSaveLastTransDrive);
+    EXPECT_FALSE(form->settings().isAutoTool);
     EXPECT_EQ(form->Tool1->text(), QStringLiteral("を起動する"));
     EXPECT_TRUE(form->Tool1->isVisible());
     EXPECT_TRUE(form->Tool1->isEnabled());
@@ -100,7 +100,7 @@ TEST_F(OptionsDialog, ConfirmingTakesEveryValueAndAppliesTheToolRule)
 
     for (const QString& path : {QString(), music.path() + QStringLiteral("/missing"), music.path()}) {
         withDialog([&] { OptionBox->Edit4->setText(path); }, true);
-        EXPECT_EQ(form->ToolPath, path);
+        EXPECT_EQ(form->settings().ToolPath, path);
         EXPECT_EQ(form->Tool1->text(), QStringLiteral("Toolを起動する"));
         EXPECT_FALSE(form->Tool1->isVisible());
         EXPECT_FALSE(form->Tool1->isEnabled());
@@ -121,7 +121,7 @@ TEST_F(OptionsDialog, TheWaitIsBroughtIntoRangeAndOnlyDigitsCanBeTyped)
         {100, "", "100", 0},
     };
     for (const auto& c : cases) {
-        form->TransWait = c.stored;
+        form->settings().TransWait = c.stored;
         withDialog(
             [&] {
                 EXPECT_EQ(OptionBox->CSpinEdit1->text(), QString::fromLatin1(c.shown)) << c.stored;
@@ -129,7 +129,7 @@ TEST_F(OptionsDialog, TheWaitIsBroughtIntoRangeAndOnlyDigitsCanBeTyped)
                     OptionBox->CSpinEdit1->setText(QString::fromLatin1(c.typed));
             },
             true);
-        EXPECT_EQ(form->TransWait, c.taken) << c.stored;
+        EXPECT_EQ(form->settings().TransWait, c.taken) << c.stored;
     }
     withDialog(
         [&] {
@@ -141,7 +141,7 @@ TEST_F(OptionsDialog, TheWaitIsBroughtIntoRangeAndOnlyDigitsCanBeTyped)
             EXPECT_EQ(OptionBox->CSpinEdit1->text(), QStringLiteral("12."));
         },
         true);
-    EXPECT_EQ(form->TransWait, 0) << "a wait with a full stop is stored as 0";
+    EXPECT_EQ(form->settings().TransWait, 0) << "a wait with a full stop is stored as 0";
 
     // Text an input method commits passes the same checks; its full-width digits are digits.
     const struct {
@@ -160,7 +160,7 @@ TEST_F(OptionsDialog, TheWaitIsBroughtIntoRangeAndOnlyDigitsCanBeTyped)
             },
             true);
     }
-    EXPECT_EQ(form->TransWait, 25);
+    EXPECT_EQ(form->settings().TransWait, 25);
 }
 
 TEST_F(OptionsDialog, TheBrowseButtonsFillTheirFieldsOnly)
@@ -189,7 +189,7 @@ TEST_F(OptionsDialog, TheBrowseButtonsFillTheirFieldsOnly)
     EXPECT_EQ(asked[3].file.initialDir, home->path());
     EXPECT_EQ(asked[3].file.filter.section(QLatin1Char('|'), 0, 0), QStringLiteral("プログラム(*.exe)"));
     EXPECT_TRUE(asked[3].file.executablesOnly);
-    EXPECT_EQ(form->MP3Folder, QStringLiteral("/music"));
+    EXPECT_EQ(form->settings().MP3Folder, QStringLiteral("/music"));
 }
 
 } // namespace

@@ -47,11 +47,11 @@ TEST_F(ShellLaunches, TheMusicFolderOnlyWhenItIsAFolder)
 {
     const QString file = fixtures::writeFile(music.path(), QStringLiteral("a.mp3"), "x");
     for (const QString& folder : {QString(), file, music.path() + QStringLiteral("/gone")}) {
-        form->MP3Folder = folder;
+        form->settings().MP3Folder = folder;
         trigger("N31");
     }
     EXPECT_TRUE(shell.calls.empty());
-    form->MP3Folder = music.path();
+    form->settings().MP3Folder = music.path();
     trigger("N31");
     EXPECT_EQ(opened(), QStringList{QStringLiteral("open ") + music.path()});
 }
@@ -74,13 +74,13 @@ TEST_F(ShellLaunches, TheToolThatStartsIsTheFileThatWasTested)
     QFile(document).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString before = QDir::currentPath();
     QDir::setCurrent(music.path());
-    form->ToolPath = QStringLiteral("tagger"); // no "/": the file in the current folder, not one on PATH
-    form->ToolOpt = QStringLiteral("-v \"a b\"");
-    form->Tool1Click();
-    form->ToolPath = document;
-    form->Tool1Click();
-    form->ToolPath = QStringLiteral("/bin/true");
-    form->Tool1Click();
+    form->settings().ToolPath = QStringLiteral("tagger"); // no "/": the file in the current folder, not one on PATH
+    form->settings().ToolOpt = QStringLiteral("-v \"a b\"");
+    form->options().Tool1Click();
+    form->settings().ToolPath = document;
+    form->options().Tool1Click();
+    form->settings().ToolPath = QStringLiteral("/bin/true");
+    form->options().Tool1Click();
     QDir::setCurrent(before);
     ASSERT_EQ(shell.calls.size(), 3u);
     EXPECT_EQ(shell.calls[2].kind, QStringLiteral("run")) << "an ELF program runs";

@@ -44,7 +44,7 @@ protected:
     void song(const char* file, const char* title, const char* artist, int track)
     {
         const fixtures::Tag tag{title, artist, "Album", "2004", "", track, 13};
-        form->AddFile(fixtures::writeMp3(music.path(), QString::fromUtf8(file), 500, &tag));
+        form->trackList().AddFile(fixtures::writeMp3(music.path(), QString::fromUtf8(file), 500, &tag));
     }
     // Prints through the command, confirming the print settings dialog with 印刷開始 or not; the
     // error boxes that follow are answered with OK.
@@ -93,7 +93,7 @@ TEST_F(ListPrinting, TheTitleThenOneLinePerRow)
 {
     song("a.mp3", "Spring", "Yamada", 7);
     song("b.mp3", "Autumn", "Suzuki", 12);
-    form->AddFile(fixtures::writeMp3(music.path(), QStringLiteral("untagged.mp3"), 500));
+    form->trackList().AddFile(fixtures::writeMp3(music.path(), QStringLiteral("untagged.mp3"), 500));
     print();
     const QStringList lines = pdfText(pdf, true).split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 4);
@@ -119,7 +119,7 @@ TEST_F(ListPrinting, TheTitleThenOneLinePerRow)
 TEST_F(ListPrinting, TheTitleIsTheListNameWithoutItsLastExtension)
 {
     song("a.mp3", "Spring", "Yamada", 1);
-    form->ListFileName = music.path() + QStringLiteral("/my.best.mpl");
+    form->trackList().setListFileName(music.path() + QStringLiteral("/my.best.mpl"));
     print();
     EXPECT_EQ(pdfText(pdf, true).split(QLatin1Char('\n')).value(0).trimmed(), QStringLiteral("my.best"));
 }

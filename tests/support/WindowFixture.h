@@ -17,6 +17,7 @@
 #include "tracklist/TrackListController.h"
 #include "tracklist/TrackRows.h"
 #include "transfer/TransferController.h"
+#include "transfer/TransferServices.h"
 
 // The program's windows as start-up creates them, with the program file in a temporary folder,
 // scripted dialogs and a recording shell. Settings written beforehand go to home->settingsFile().
@@ -28,10 +29,12 @@ protected:
         ASSERT_TRUE(music.isValid());
     }
 
-    // Creates the windows; call after writing any settings the test needs.
+    // Creates the windows; call after writing any settings the test needs. The destination's
+    // services are the live ones until the test replaces one of them in services.
     void start()
     {
-        createWindows();
+        services = std::make_shared<TransferServices>(liveTransferServices());
+        createWindows(services);
         form = Form1;
     }
 
@@ -74,4 +77,5 @@ protected:
     std::unique_ptr<fixtures::ProgramHome> home;
     QTemporaryDir music;
     TForm1* form = nullptr;
+    std::shared_ptr<TransferServices> services;
 };

@@ -35,12 +35,12 @@ TEST_F(ListFiles, SaveLoadSaveGivesTheSameRowsAndBytes)
     const QStringList songs = {song(QStringLiteral("c 春.mp3")), song(QStringLiteral("a.MP3")),
                                song(QStringLiteral("b.mp3"))};
     for (const QString& path : songs)
-        form->AddFile(path);
+        form->trackList().AddFile(path);
     dialogs.answerSaveFile(list(QStringLiteral("best")));
     trigger("S1");
     const QByteArray saved = fixtures::readFile(list(QStringLiteral("best.mpl")));
     EXPECT_EQ(saved, (songs.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-    EXPECT_EQ(form->ListFileName, list(QStringLiteral("best.mpl")));
+    EXPECT_EQ(form->trackList().listFileName(), list(QStringLiteral("best.mpl")));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ノルヴァ - best"));
     const auto& asked = dialogs.asked().back().file;
     EXPECT_EQ(asked.title, QStringLiteral("リストに名前をつけて保存する"));
@@ -72,7 +72,7 @@ TEST_F(ListFiles, AnEmptyListSavesAsNoBytesAndLoadsAsAnEmptyList)
     dialogs.answerSaveFile(list(QStringLiteral("empty.mpl")));
     trigger("S1");
     EXPECT_EQ(QFileInfo(list(QStringLiteral("empty.mpl"))).size(), 0);
-    form->AddFile(song(QStringLiteral("x.mp3")));
+    form->trackList().AddFile(song(QStringLiteral("x.mp3")));
     load(list(QStringLiteral("empty.mpl")));
     EXPECT_EQ(form->Rows->count(), 0);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ノルヴァ - empty"));
@@ -99,9 +99,8 @@ TEST_F(ListFiles, MissingLinesAreNamedOneByOneAndOtherFilesSkippedSilently)
 
 TEST_F(ListFiles, CancelLeavesEverythingAndAnUnreadableListLeavesAnEmptyNewList)
 {
-    form->AddFile(song(QStringLiteral("a.mp3")));
-    form->ListFileName = list(QStringLiteral("kept.mpl"));
-    form->setTitleFromListName();
+    form->trackList().AddFile(song(QStringLiteral("a.mp3")));
+    form->trackList().setListFileName(list(QStringLiteral("kept.mpl")));
     dialogs.answerOpenFiles(std::nullopt);
     trigger("R1");
     dialogs.answerSaveFile(std::nullopt);
@@ -135,7 +134,7 @@ TEST_F(ListFiles, AFailedSaveKeepsTheOldFileAndTheOldName)
 {
     const QString old = fixtures::writeFile(music.path(), QStringLiteral("old.mpl"), "/the/old/list.mp3\r\n");
     ASSERT_EQ(::chmod(QFile::encodeName(old).constData(), 0444), 0);
-    form->AddFile(song(QStringLiteral("a.mp3")));
+    form->trackList().AddFile(song(QStringLiteral("a.mp3")));
     for (const QString& target : {old, music.path() + QStringLiteral("/no/such/folder/x.mpl")}) {
         dialogs.answerSaveFile(target);
         dialogs.answerMessage(platform::ui::ModalResult::Ok);
@@ -151,8 +150,8 @@ TEST_F(ListFiles, PlayAllWritesThePlaylistBesideTheProgramAndOpensIt)
 {
     const QString a = song(QStringLiteral("a.mp3"));
     const QString b = song(QStringLiteral("b.mp3"));
-    form->AddFile(a);
-    form->AddFile(b);
+    form->trackList().AddFile(a);
+    form->trackList().AddFile(b);
     trigger("ToolButton13");
     const QString playlist = home->path() + QStringLiteral("/norva.m3u");
     EXPECT_EQ(fixtures::readFile(playlist), (a + QStringLiteral("\r\n") + b + QStringLiteral("\r\n")).toUtf8());
@@ -184,7 +183,7 @@ TEST(ListDialogs, StartInDocumentsWhenTheProgramFolderIsHidden)
     const QString before = platform::Application::exeName();
     platform::Application::setExeName(root.path() + QStringLiteral("/usr/bin/norva")); // not writable: not there
     createWindows();
-    EXPECT_TRUE(Form1->ListFileName.startsWith(root.path() + QStringLiteral("/.config/norva/")));
+    EXPECT_TRUE(Form1->trackList().listFileName().startsWith(root.path() + QStringLiteral("/.config/norva/")));
     dialogs.answerSaveFile(std::nullopt);
     dialogs.answerOpenFiles(std::nullopt);
     Form1->findChild<QAction*>(QStringLiteral("S1"))->trigger();

@@ -78,7 +78,7 @@ TEST_F(TrackList, ATaggedFileGetsAllEightColumns)
     fixtures::Tag t = tagged("Song", 0, 255);
     t.artist = QByteArray("\x8e\x52\x93\x63\x89\xd4\x8e\x71"); // 山田花子 as CP932 bytes
     const QString path = fixtures::writeMp3(music.path(), QStringLiteral("a.mp3"), 5000, &t);
-    form->AddFile(path);
+    form->trackList().AddFile(path);
     ASSERT_EQ(form->Rows->count(), 1);
     const TrackRow& row = form->Rows->row(0);
     EXPECT_EQ(row.caption, QStringLiteral("a.mp3"));
@@ -89,8 +89,8 @@ TEST_F(TrackList, ATaggedFileGetsAllEightColumns)
 
 TEST_F(TrackList, AFileWithoutATagHasTwoSubItemsAndBlankTagColumns)
 {
-    form->AddFile(fixtures::writeFile(music.path(), QStringLiteral("plain.MP3"), QByteArray(300, 'x')));
-    form->AddFile(fixtures::writeFile(music.path(), QStringLiteral("tiny.mp3"), QByteArray(100, 'x')));
+    form->trackList().AddFile(fixtures::writeFile(music.path(), QStringLiteral("plain.MP3"), QByteArray(300, 'x')));
+    form->trackList().AddFile(fixtures::writeFile(music.path(), QStringLiteral("tiny.mp3"), QByteArray(100, 'x')));
     ASSERT_EQ(form->Rows->count(), 2);
     for (int r = 0; r < 2; ++r) {
         EXPECT_EQ(form->Rows->row(r).subItems.size(), 2);
@@ -103,11 +103,11 @@ TEST_F(TrackList, AFileWithoutATagHasTwoSubItemsAndBlankTagColumns)
 TEST_F(TrackList, OnlyMp3ExtensionsAreAddedAndTheSameFileMayComeTwice)
 {
     const QString a = mp3(QStringLiteral("song.Mp3"), 1000);
-    form->AddFile(a);
-    form->AddFile(mp3(QStringLiteral("SONG2.MP3"), 2000));
-    form->AddFile(fixtures::writeFile(music.path(), QStringLiteral("song.mp3.txt"), QByteArray(500, 'x')));
-    form->AddFile(music.path() + QStringLiteral("/a.b/c"));
-    form->AddFile(a);
+    form->trackList().AddFile(a);
+    form->trackList().AddFile(mp3(QStringLiteral("SONG2.MP3"), 2000));
+    form->trackList().AddFile(fixtures::writeFile(music.path(), QStringLiteral("song.mp3.txt"), QByteArray(500, 'x')));
+    form->trackList().AddFile(music.path() + QStringLiteral("/a.b/c"));
+    form->trackList().AddFile(a);
     EXPECT_EQ(captions(),
               (QStringList{QStringLiteral("song.Mp3"), QStringLiteral("SONG2.MP3"), QStringLiteral("song.Mp3")}));
     EXPECT_EQ(form->Label1->text(), QStringLiteral("MP3ファイル数：3　サイズ合計：4,384 byte"));
@@ -130,12 +130,12 @@ TEST_F(TrackList, AnOpenErrorMidwayKeepsTheHalfRowAndAddsNothingAfterIt)
 
 TEST_F(TrackList, TheAddDialogOpensAtTheMusicFolderWhenTheSettingSaysSo)
 {
-    form->MP3Folder = music.path();
-    form->isUseMP3Folder = true;
+    form->settings().MP3Folder = music.path();
+    form->settings().isUseMP3Folder = true;
     dialogs.answerOpenFiles(std::nullopt);
     trigger("MP31");
-    form->isUseMP3Folder = false;
-    form->MP3Folder = QStringLiteral("/elsewhere");
+    form->settings().isUseMP3Folder = false;
+    form->settings().MP3Folder = QStringLiteral("/elsewhere");
     dialogs.answerOpenFiles(std::nullopt);
     trigger("MP31");
     ASSERT_EQ(dialogs.asked().size(), 2u);
@@ -151,12 +151,12 @@ TEST_F(TrackList, TheAddDialogOpensAtTheMusicFolderWhenTheSettingSaysSo)
 TEST_F(TrackList, DeletingSelectsTheRowThatTookThePlace)
 {
     for (const char* n : {"a.mp3", "b.mp3", "c.mp3"})
-        form->AddFile(mp3(QString::fromLatin1(n)));
+        form->trackList().AddFile(mp3(QString::fromLatin1(n)));
     form->trackList().selectRow(2);
     trigger("D1");
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3")}));
     EXPECT_EQ(form->trackList().selectedRow(), 1);
-    form->AddFile(mp3(QStringLiteral("c.mp3")));
+    form->trackList().AddFile(mp3(QStringLiteral("c.mp3")));
     form->trackList().selectRow(1);
     trigger("D1");
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("c.mp3")}));
@@ -173,7 +173,7 @@ TEST_F(TrackList, DeletingSelectsTheRowThatTookThePlace)
 TEST_F(TrackList, MovingStopsAtTheEndsAndKeepsTheMovedRowSelected)
 {
     for (const char* n : {"a.mp3", "b.mp3", "c.mp3"})
-        form->AddFile(mp3(QString::fromLatin1(n)));
+        form->trackList().AddFile(mp3(QString::fromLatin1(n)));
     const QString totals = form->Label1->text();
     trigger("U1"); // nothing selected
     trigger("L1");
@@ -199,7 +199,7 @@ TEST_F(TrackList, MovingStopsAtTheEndsAndKeepsTheMovedRowSelected)
 TEST_F(TrackList, KeysOfTheListView)
 {
     for (const char* n : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"})
-        form->AddFile(mp3(QString::fromLatin1(n)));
+        form->trackList().AddFile(mp3(QString::fromLatin1(n)));
     form->show();
     form->ListView1->setFocus();
     form->ListView1->setCurrentIndex(form->Rows->index(1, 0));
@@ -232,7 +232,7 @@ TEST_F(TrackList, KeysOfTheListView)
 TEST_F(TrackList, PlayingUsesTheFullPathNotTheEditedCaption)
 {
     const QString path = mp3(QStringLiteral("a.mp3"));
-    form->AddFile(path);
+    form->trackList().AddFile(path);
     trigger("M1");
     EXPECT_TRUE(shell.calls.empty()) << "nothing selected";
     form->trackList().selectRow(0);
@@ -247,7 +247,7 @@ TEST_F(TrackList, PlayingUsesTheFullPathNotTheEditedCaption)
 TEST_F(TrackList, SortingArrangesTheListAndCanBeTakenBack)
 {
     for (const char* name : {"10 c.mp3", "2 b.mp3", "A.mp3"})
-        form->AddFile(mp3(QString::fromLatin1(name)));
+        form->trackList().AddFile(mp3(QString::fromLatin1(name)));
     form->trackList().selectRow(0);
     trigger("N18");
     EXPECT_EQ(captions(),
@@ -263,7 +263,7 @@ TEST_F(TrackList, SortingArrangesTheListAndCanBeTakenBack)
 
     trigger("N21");
     EXPECT_EQ(captions()[0], QStringLiteral("A.mp3"));
-    form->AddFile(mp3(QStringLiteral("new.mp3")));
+    form->trackList().AddFile(mp3(QStringLiteral("new.mp3")));
     trigger("N22");
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("A.mp3"), QStringLiteral("edited.mp3"),
                                        QStringLiteral("10 c.mp3"), QStringLiteral("new.mp3")}))
@@ -278,7 +278,7 @@ TEST_F(TrackList, SortingArrangesTheListAndCanBeTakenBack)
 // second window: the user is told that no player is set up.
 TEST_F(TrackList, ASongIsNeverHandedToThisProgramItself)
 {
-    form->AddFile(mp3(QStringLiteral("a.mp3")));
+    form->trackList().AddFile(mp3(QStringLiteral("a.mp3")));
     form->trackList().selectRow(0);
     shell.handler = QStringLiteral("norva.desktop");
     for (const char* command : {"M1", "P1"}) {
@@ -296,7 +296,7 @@ TEST_F(TrackList, ASongIsNeverHandedToThisProgramItself)
 
 TEST_F(TrackList, ACaptionCannotBeEditedIntoAPathOutOfTheFolder)
 {
-    form->AddFile(mp3(QStringLiteral("a.mp3")));
+    form->trackList().AddFile(mp3(QStringLiteral("a.mp3")));
     for (const char* bad : {"", ".", "..", "../a.mp3", "sub/a.mp3"})
         EXPECT_FALSE(form->Rows->setData(form->Rows->index(0, 0), QString::fromLatin1(bad), Qt::EditRole)) << bad;
     EXPECT_EQ(form->Rows->row(0).caption, QStringLiteral("a.mp3"));
@@ -343,7 +343,7 @@ TEST_F(TrackList, AnUnreadableMp3EndsTheDropAndLaterDropsWork)
 TEST_F(TrackList, TheVerdictComparesWholeKibWithTheFreeSpace)
 {
     // An empty destination has no free space: the meter's maximum is 0 KiB.
-    form->AddFile(fixtures::writeFile(music.path(), QStringLiteral("a.mp3"), QByteArray(1023, 'x')));
+    form->trackList().AddFile(fixtures::writeFile(music.path(), QStringLiteral("a.mp3"), QByteArray(1023, 'x')));
     EXPECT_EQ(form->ProgressBar1->max(), 0);
     EXPECT_EQ(form->ProgressBar1->position(), 0);
     EXPECT_EQ(form->Label4->text(), QStringLiteral("Good!"));
@@ -351,7 +351,7 @@ TEST_F(TrackList, TheVerdictComparesWholeKibWithTheFreeSpace)
     trigger("D1");
     form->trackList().selectRow(0);
     trigger("D1");
-    form->AddFile(fixtures::writeFile(music.path(), QStringLiteral("b.mp3"), QByteArray(1024, 'x')));
+    form->trackList().AddFile(fixtures::writeFile(music.path(), QStringLiteral("b.mp3"), QByteArray(1024, 'x')));
     EXPECT_EQ(form->ProgressBar1->position(), 1);
     EXPECT_EQ(form->Label4->text(), QStringLiteral("Over!!"));
     EXPECT_EQ(form->Label4->palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -359,7 +359,7 @@ TEST_F(TrackList, TheVerdictComparesWholeKibWithTheFreeSpace)
 
 TEST_F(TrackList, TheMeterAndVerdictFollowTheTotalsLabel)
 {
-    form->AddFile(mp3(QStringLiteral("a.mp3"), 100000));
+    form->trackList().AddFile(mp3(QStringLiteral("a.mp3"), 100000));
     const int before = form->Label1->width();
     QCoreApplication::processEvents();
     EXPECT_GT(form->Label1->width(), before) << "the label grew to its longer text";
@@ -388,8 +388,8 @@ TEST_F(TrackList, FilesDroppedOnTheDestinationFieldGoToTheList)
 // While a caption is edited, its keys are the editor's.
 TEST_F(TrackList, KeysTypedInTheCaptionEditorStayThere)
 {
-    form->AddFile(mp3(QStringLiteral("a.mp3")));
-    form->AddFile(mp3(QStringLiteral("b.mp3")));
+    form->trackList().AddFile(mp3(QStringLiteral("a.mp3")));
+    form->trackList().AddFile(mp3(QStringLiteral("b.mp3")));
     form->show();
     form->trackList().selectRow(0);
     form->ListView1->edit(form->Rows->index(0, 0));
@@ -410,7 +410,7 @@ TEST_F(TrackList, TheRowsAreASoundModel)
 {
     QAbstractItemModelTester tester(form->Rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
-        form->AddFile(mp3(QString::fromLatin1(name)));
+        form->trackList().AddFile(mp3(QString::fromLatin1(name)));
     form->trackList().selectRow(0);
     trigger("L1");
     form->Rows->setData(form->Rows->index(1, 0), QStringLiteral("renamed.mp3"), Qt::EditRole);

@@ -53,7 +53,7 @@ TEST_F(Destination, AChangeOfDestinationJudgesTheListAgainstTheNewMedium)
     form->Edit1->setText(music.path());
     EXPECT_EQ(form->Label4->text(), QStringLiteral("Status")) << "no verdict before the list has been counted";
     form->Edit1->clear();
-    form->AddFile(fixtures::writeFile(music.path(), QStringLiteral("a.mp3"), QByteArray(4096, 'x')));
+    form->trackList().AddFile(fixtures::writeFile(music.path(), QStringLiteral("a.mp3"), QByteArray(4096, 'x')));
     EXPECT_EQ(form->Label4->text(), QStringLiteral("Over!!")) << "nothing is free at an empty destination";
     EXPECT_EQ(form->Label4->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     form->Edit1->setText(music.path());

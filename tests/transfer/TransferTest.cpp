@@ -41,10 +41,10 @@ protected:
         WindowTest::SetUp();
         ASSERT_TRUE(destination.isValid());
         start();
-        form->TransWait = 0;
-        form->isAutoTool = false;
+        form->settings().TransWait = 0;
+        form->settings().isAutoTool = false;
         // Record every wait instead of waiting; the GUI thread is where it runs.
-        form->transfer().seams.wait = [this](int ms) {
+        services->copying.wait = [this](int ms) {
             waits.push_back(ms);
             progressTexts << Form2->Label1->text();
             positions.push_back(Form2->ProgressBar1->position());
@@ -61,7 +61,7 @@ protected:
     {
         const QString dir = folder.isEmpty() ? music.path() : folder;
         const QString path = fixtures::writeFile(dir, name, content + fixtures::trailer(fixtures::Tag{}));
-        form->AddFile(path);
+        form->trackList().AddFile(path);
         return path;
     }
 
@@ -106,7 +106,7 @@ TEST_F(Transfer, TwelveRowsAreCopiedInOrderUnderTheProgressDialog)
     EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("C1"))->isEnabled());
     EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("MP3D1"))->isEnabled());
     EXPECT_TRUE(form->SpeedButton1->isEnabled());
-    EXPECT_EQ(form->TransDrive, destination.path());
+    EXPECT_EQ(form->settings().TransDrive, destination.path());
 }
 
 TEST_F(Transfer, AnEmptyListOrAMissingDestinationIsRefused)
@@ -126,7 +126,7 @@ TEST_F(Transfer, AnEmptyListOrAMissingDestinationIsRefused)
     for (size_t i = 1; i < 4; ++i)
         EXPECT_EQ(dialogs.asked()[i].message.text, QStringLiteral("転送先が設定されていません。"));
     EXPECT_TRUE(waits.empty());
-    EXPECT_TRUE(form->TransDrive.isEmpty()) << "no setting changes";
+    EXPECT_TRUE(form->settings().TransDrive.isEmpty()) << "no setting changes";
 }
 
 TEST_F(Transfer, ASecondFileOfTheSameNameFailsAndTheFirstIsUntouched)
@@ -168,13 +168,13 @@ TEST_F(Transfer, StopDuringTheFifthOfTenFiles)
         addSong(QStringLiteral("%1.mp3").arg(i, 2, 10, QLatin1Char('0')), "x");
     QFile(fixtures::writeFile(music.path(), QStringLiteral("tool"), "#!/bin/sh\n"))
         .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    form->ToolPath = music.path() + QStringLiteral("/tool");
-    form->ToolOpt = QStringLiteral("--after \"a b\"");
-    form->isAutoTool = true;
-    form->isSaveLastTransDrive = true;
+    form->settings().ToolPath = music.path() + QStringLiteral("/tool");
+    form->settings().ToolOpt = QStringLiteral("--after \"a b\"");
+    form->settings().isAutoTool = true;
+    form->settings().isSaveLastTransDrive = true;
     std::atomic<int> copies{0};
     bool heldDuringCopy = false;
-    form->transfer().seams.copy = [&](const QString& source, const QString& targetPath) {
+    services->copying.copy = [&](const QString& source, const QString& targetPath) {
         if (++copies == 5) {
             // The user clicks the stop button while the fifth file is being copied: the click
             // arrives from the window system, and the GUI thread holds it back until the run
@@ -196,19 +196,19 @@ TEST_F(Transfer, StopDuringTheFifthOfTenFiles)
     EXPECT_EQ(waits.size(), 5u) << "the fifth file still waits";
     EXPECT_TRUE(Form2->AbortRequested);
     EXPECT_FALSE(Form2->isVisible());
-    EXPECT_EQ(form->TransDrive, destination.path());
+    EXPECT_EQ(form->settings().TransDrive, destination.path());
     ASSERT_EQ(shell.calls.size(), 1u);
     EXPECT_EQ(shell.calls[0].kind, QStringLiteral("run"));
-    EXPECT_EQ(shell.calls[0].target, form->ToolPath);
+    EXPECT_EQ(shell.calls[0].target, form->settings().ToolPath);
     EXPECT_EQ(shell.calls[0].parameters, QStringLiteral("--after \"a b\""));
 }
 
 TEST_F(Transfer, TheRealWaitHoldsTheLoopForAtLeastTheSetTime)
 {
-    form->transfer().seams = liveTransferSeams();
+    services->copying = liveTransferSeams();
     for (const char* n : {"a.mp3", "b.mp3", "c.mp3"})
         addSong(QString::fromLatin1(n), "x");
-    form->TransWait = 40;
+    form->settings().TransWait = 40;
     QElapsedTimer timer;
     timer.start();
     trigger("T2");
@@ -219,25 +219,25 @@ TEST_F(Transfer, TheRealWaitHoldsTheLoopForAtLeastTheSetTime)
 TEST_F(Transfer, TheDestinationIsRememberedOnlyWhenTheSettingSaysSo)
 {
     addSong(QStringLiteral("a.mp3"), "a");
-    form->isSaveLastTransDrive = false;
-    form->TransDrive = QStringLiteral("/before");
+    form->settings().isSaveLastTransDrive = false;
+    form->settings().TransDrive = QStringLiteral("/before");
     trigger("T2");
-    EXPECT_EQ(form->TransDrive, QStringLiteral("/before"));
+    EXPECT_EQ(form->settings().TransDrive, QStringLiteral("/before"));
 }
 
 TEST_F(Transfer, TheToolIsNotStartedWhenItIsMissingOrNotWanted)
 {
     addSong(QStringLiteral("a.mp3"), "a");
-    form->isAutoTool = true;
-    form->ToolPath = music.path() + QStringLiteral("/missing-tool");
+    form->settings().isAutoTool = true;
+    form->settings().ToolPath = music.path() + QStringLiteral("/missing-tool");
     trigger("T2");
-    form->isAutoTool = false;
+    form->settings().isAutoTool = false;
     fixtures::writeFile(music.path(), QStringLiteral("tool"), "x");
-    form->ToolPath = music.path() + QStringLiteral("/tool");
+    form->settings().ToolPath = music.path() + QStringLiteral("/tool");
     trigger("T2");
     EXPECT_TRUE(shell.calls.empty());
     form->findChild<QAction*>(QStringLiteral("Tool1"))->setEnabled(true);
-    form->Tool1Click();
+    form->options().Tool1Click();
     ASSERT_EQ(shell.calls.size(), 1u);
     EXPECT_EQ(shell.calls[0].parameters, QString());
 }
@@ -258,7 +258,7 @@ TEST_F(Transfer, ClosingTheMainWindowDuringARunAsksItToStop)
     for (const char* n : {"a.mp3", "b.mp3", "c.mp3"})
         addSong(QString::fromLatin1(n), "x");
     bool closed = true;
-    form->transfer().seams.wait = [&](int) {
+    services->copying.wait = [&](int) {
         if (closed)
             closed = form->close();
     };
@@ -275,7 +275,7 @@ TEST_F(Transfer, TheDestinationFolderRemovedDuringARun)
     for (const char* n : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"})
         addSong(QString::fromLatin1(n), "x");
     int wait = 0;
-    form->transfer().seams.wait = [&](int) {
+    services->copying.wait = [&](int) {
         if (++wait == 1)
             QDir(destination.path()).removeRecursively();
     };
