@@ -3,12 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTableView>
@@ -18,18 +14,17 @@
 #include "options/OptionsController.h"
 #include "options/UAbout.h"
 #include "options/UOption.h"
-#include "platform/ui/Colors.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Fonts.h"
-#include "platform/ui/FormLayout.h"
-#include "platform/ui/ProgressMeter.h"
 #include "printing/PrintingController.h"
 #include "printing/UPrint.h"
 #include "resources/Images.h"
 #include "tracklist/ListName.h"
 #include "tracklist/TrackDelegate.h"
 #include "tracklist/TrackListController.h"
+#include "tracklist/TrackListPanel.h"
 #include "tracklist/TrackRows.h"
+#include "transfer/DestinationBar.h"
 #include "transfer/TransferController.h"
 #include "transfer/Unit2.h"
 #include "transfer/Unit3.h"
@@ -81,8 +76,9 @@ void TForm1::createDialogs()
 // is connected here, and only here.
 void TForm1::wireControllers(std::shared_ptr<const TransferServices> services)
 {
-    m_trackList = new TrackListController({ListView1, Rows, Label1, ProgressBar1, Label4}, m_settings, this);
-    m_transfer = new TransferController({Edit1, Label3}, *Rows, m_settings, *Form2, *Form3, std::move(services), this);
+    m_trackList =
+        new TrackListController({ListView1, Rows, static_cast<TrackListPanel*>(Panel2)}, m_settings, this);
+    m_transfer = new TransferController(*static_cast<DestinationBar*>(Panel1), *Rows, m_settings, *Form2, *Form3, std::move(services), this);
     m_options = new OptionsController(m_settings, *Tool1, *OptionBox, *AboutBox, this);
     m_printing = new PrintingController(*Rows, *OKBottomDlg, this);
 
@@ -133,7 +129,6 @@ void TForm1::buildListView()
     ListView1->horizontalHeader()->setSectionsClickable(false);
     for (int column = 0; column < TrackRows::kColumns; ++column)
         ListView1->setColumnWidth(column, kColumnWidths[column]);
-    ListView1->installEventFilter(this);
     // Drops on the list land on the window, as they always did.
     ListView1->setAcceptDrops(false);
     ListView1->viewport()->setAcceptDrops(false);
@@ -141,58 +136,24 @@ void TForm1::buildListView()
 
 QWidget* TForm1::buildTotalsPanel()
 {
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    static_cast<QFrame*>(Panel2)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel2->setFixedHeight(30);
-    Panel2->setAutoFillBackground(true);
-    const QPalette system = QApplication::palette();
-    platform::ui::setPaletteColor(Panel2, QPalette::Window, system.color(QPalette::Dark));
-
-    Label1 = platform::ui::placeLabel(Panel2, QStringLiteral("Label1"),
-                                      QStringLiteral("MP3ファイル数：0　サイズ合計：0 byte"), 8, 8);
-    platform::ui::setPaletteColor(Label1, QPalette::WindowText, system.color(QPalette::ToolTipBase));
-    ProgressBar1 = new platform::ui::ProgressMeter(Panel2);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(208, 6, 150, 17);
-    Label4 = platform::ui::placeLabel(Panel2, QStringLiteral("Label4"), QStringLiteral("Status"), 368, 8);
-    QFont bold = Label4->font();
-    bold.setBold(true);
-    Label4->setFont(bold);
-    Label4->adjustSize();
-    platform::ui::setPaletteColor(Label4, QPalette::WindowText, system.color(QPalette::WindowText));
-    return Panel2;
+    auto* panel = new TrackListPanel(this);
+    Panel2 = panel;
+    Label1 = panel->Label1;
+    ProgressBar1 = panel->ProgressBar1;
+    Label4 = panel->Label4;
+    return panel;
 }
 
 QWidget* TForm1::buildDestinationPanel()
 {
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(31);
-
-    Label2 = platform::ui::placeLabel(Panel1, QStringLiteral("Label2"), QStringLiteral("転送先"), 8, 8);
-    Edit1 = new QLineEdit(Panel1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(48, 4, 273, 20);
-    // Files dropped on the field go to the window's list; typed and pasted text still lands here.
-    Edit1->setAcceptDrops(false);
-    platform::ui::connectGuarded(Edit1, &QLineEdit::textChanged, this, [this] { m_transfer->Edit1Change(); });
-
-    Button1 = new QPushButton(QStringLiteral("参照"), Panel1);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(328, 4, 49, 22);
-    Button1->setToolTip(QStringLiteral("転送先を別の場所に切り替えまる"));
-    Button1->setStatusTip(Button1->toolTip());
-    platform::ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { m_transfer->Button1Click(); });
-
-    Label3 = platform::ui::placeLabel(Panel1, QStringLiteral("Label3"),
-                                      QStringLiteral("種類：unknown  空き容量：0 byte"), 400, 8);
-    Label3->setFont(platform::ui::defaultFormFont());
-    Label3->adjustSize();
-    platform::ui::setPaletteColor(Label3, QPalette::WindowText, QColor(255, 0, 0));
-
-    buildSpeedButtons(Panel1);
-    return Panel1;
+    auto* bar = new DestinationBar(this);
+    Panel1 = bar;
+    Label2 = bar->Label2;
+    Edit1 = bar->Edit1;
+    Button1 = bar->Button1;
+    Label3 = bar->Label3;
+    buildSpeedButtons(bar);
+    return bar;
 }
 
 void TForm1::FormCreate()
@@ -248,17 +209,6 @@ void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     fitFrameOnce();
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ListView1 && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        bool consumed = false;
-        platform::ui::guarded([&] { consumed = m_trackList->ListView1KeyDown(key->key(), key->modifiers()); });
-        return consumed;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include <QItemSelectionModel>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QTableView>
 
 #include "options/Options.h"
@@ -13,14 +13,14 @@
 #include "platform/fs/PathParts.h"
 #include "platform/text/Codec.h"
 #include "platform/text/SizeText.h"
-#include "platform/ui/Colors.h"
 #include "platform/ui/DialogHost.h"
-#include "platform/ui/ProgressMeter.h"
+#include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Shell.h"
 #include "tracklist/Mp3Tag.h"
 #include "tracklist/Playback.h"
 #include "tracklist/Totals.h"
 #include "tracklist/TrackListController.h"
+#include "tracklist/TrackListPanel.h"
 #include "tracklist/TrackRows.h"
 
 using platform::text::decode;
@@ -34,12 +34,24 @@ TrackListController::TrackListController(const Widgets& widgets, const Options& 
     connect(m_widgets.rows, &QAbstractItemModel::rowsRemoved, this, forgetSort);
     connect(m_widgets.rows, &QAbstractItemModel::rowsMoved, this, forgetSort);
     connect(m_widgets.rows, &QAbstractItemModel::modelReset, this, forgetSort);
+    m_widgets.view->installEventFilter(this);
+}
+
+bool TrackListController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_widgets.view && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        bool consumed = false;
+        platform::ui::guarded([&] { consumed = ListView1KeyDown(key->key(), key->modifiers()); });
+        return consumed;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TrackListController::setCapacityKiB(int capacityKiB)
 {
     m_capacityKiB = capacityKiB;
-    m_widgets.meter->setMax(m_capacityKiB);
+    m_widgets.panel->setCapacityKiB(m_capacityKiB);
     // A verdict once shown follows the medium it judges: a new destination gets its own.
     if (m_totalsShown)
         refreshVerdict();
@@ -82,40 +94,15 @@ void TrackListController::UpdateTotals()
 {
     m_totalsShown = true;
     emit destinationRefreshNeeded();
-    m_widgets.totals->setText(totalsLine(m_widgets.rows->count(), m_widgets.rows->totalBytes()));
-    requestPanelLayout();
+    m_widgets.panel->showTotals(m_widgets.rows->count(), m_widgets.rows->totalBytes());
 }
 
 // The meter position and the verdict, for the list's size against the meter's maximum.
 void TrackListController::refreshVerdict()
 {
     const std::int64_t kib = m_widgets.rows->totalBytes() / 1024;
-    m_widgets.meter->setPosition(static_cast<int>(std::min<std::int64_t>(kib, std::numeric_limits<int>::max())));
-    const Verdict verdict = capacityVerdict(kib, m_capacityKiB);
-    m_widgets.verdict->setText(verdict.text);
-    platform::ui::setPaletteColor(m_widgets.verdict, QPalette::WindowText, QColor(verdict.rgb));
-}
-
-void TrackListController::requestPanelLayout()
-{
-    // Measuring a label's text costs more than adding a row, so a long drop lays the panels out
-    // once, when the event loop next runs, instead of after every file.
-    if (m_layoutPending)
-        return;
-    m_layoutPending = true;
-    QMetaObject::invokeMethod(
-        this, [this] { layoutPanels(); }, Qt::QueuedConnection);
-}
-
-void TrackListController::layoutPanels()
-{
-    m_layoutPending = false;
-    QLabel* totals = m_widgets.totals;
-    platform::ui::ProgressMeter* meter = m_widgets.meter;
-    totals->adjustSize();
-    meter->move(totals->x() + totals->width() + 20, meter->y());
-    m_widgets.verdict->adjustSize();
-    m_widgets.verdict->move(meter->x() + meter->width() + 10, m_widgets.verdict->y());
+    m_widgets.panel->showVerdict(static_cast<int>(std::min<std::int64_t>(kib, std::numeric_limits<int>::max())),
+                                 capacityVerdict(kib, m_capacityKiB));
 }
 
 int TrackListController::selectedRow() const

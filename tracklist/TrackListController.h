@@ -7,14 +7,10 @@
 
 #include "tracklist/ListSort.h"
 
-class QLabel;
 class QTableView;
+class TrackListPanel;
 class TrackRows;
 struct Options;
-
-namespace platform::ui {
-class ProgressMeter;
-}
 
 // The list and its files: rows added, removed, moved and played; the totals line with the meter
 // and the capacity verdict; list files saved and loaded, and the whole list played. It owns the
@@ -23,11 +19,9 @@ class TrackListController : public QObject {
     Q_OBJECT
 public:
     struct Widgets {
-        QTableView* view;                   // ListView1
-        TrackRows* rows;                    // its rows
-        QLabel* totals;                     // Label1: "MP3ファイル数：…　サイズ合計：… byte"
-        platform::ui::ProgressMeter* meter; // ProgressBar1
-        QLabel* verdict;                    // Label4: "Good!" or "Over!!"
+        QTableView* view;      // ListView1
+        TrackRows* rows;       // its rows
+        TrackListPanel* panel; // Panel2: the totals, the meter and the verdict
     };
     TrackListController(const Widgets& widgets, const Options& options, QObject* parent);
 
@@ -62,6 +56,8 @@ public:
     bool canUndoSort() const { return !m_undoOrder.empty(); }
     // Returns true when the key must not reach the list view's own handling.
     bool ListView1KeyDown(int key, Qt::KeyboardModifiers shift);
+    // The list view's keys (Delete, Alt+Up, Alt+Down, Enter) reach ListView1KeyDown first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Index of the selected row, or -1.
     int selectedRow() const;
     // Sets the row's selected state only; the focused row and the scroll position stay the view's.
@@ -89,10 +85,6 @@ signals:
 private:
     void refreshVerdict();
     void moveSelected(int from, int target);
-    // Sizes the totals line and places the meter and the verdict after it, once the event loop is
-    // reached after a change.
-    void requestPanelLayout();
-    void layoutPanels();
 
     Widgets m_widgets;
     const Options& m_options;
@@ -101,5 +93,4 @@ private:
     std::vector<int> m_undoOrder; // puts the rows back as they were before the last sort
     int m_capacityKiB = 0;        // whole free KiB at the destination, as the meter's maximum
     bool m_totalsShown = false;   // the totals and the verdict have been shown at least once
-    bool m_layoutPending = false;
 };

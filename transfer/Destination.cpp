@@ -1,17 +1,21 @@
 // The destination folder field, its folder browser and the drive status label.
-#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
-#include "platform/ui/Colors.h"
 #include "platform/ui/DialogHost.h"
+#include "platform/ui/ErrorGuard.h"
+#include "transfer/DestinationBar.h"
 #include "transfer/TransferController.h"
 #include "transfer/Unit2.h"
 
-TransferController::TransferController(const Widgets& widgets, TrackRows& rows, Options& options, TForm2& progress,
-                                       TForm3& check, std::shared_ptr<const TransferServices> services, QObject* parent)
-    : QObject(parent), m_widgets(widgets), m_rows(rows), m_options(options), m_progress(progress), m_check(check),
+TransferController::TransferController(DestinationBar& bar, TrackRows& rows, Options& options, TForm2& progress,
+                                       TForm3& check, std::shared_ptr<const TransferServices> services,
+                                       QObject* parent)
+    : QObject(parent), m_bar(bar), m_rows(rows), m_options(options), m_progress(progress), m_check(check),
       m_services(std::move(services))
 {
+    platform::ui::connectGuarded(m_bar.Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    platform::ui::connectGuarded(m_bar.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
 void TransferController::setRunning(bool running)
@@ -28,33 +32,15 @@ void TransferController::requestStop()
 
 QString TransferController::folder() const
 {
-    return m_widgets.folder->text();
+    return m_bar.Edit1->text();
 }
 
 void TransferController::Edit1Change()
 {
     m_status = m_services->driveStatusOf(folder());
-    m_widgets.driveStatus->setText(driveStatusCaption(m_status));
-    platform::ui::setPaletteColor(m_widgets.driveStatus, QPalette::WindowText, QColor(driveKindColor(m_status.type)));
-    requestLabelLayout();
+    m_bar.showDriveStatus(m_status);
     emit destinationChanged(folder());
     emit driveStatusChanged(m_status);
-}
-
-void TransferController::requestLabelLayout()
-{
-    // Measuring a label's text costs more than adding a row, so a long drop sizes the label once,
-    // when the event loop next runs, instead of after every file.
-    if (m_layoutPending)
-        return;
-    m_layoutPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_layoutPending = false;
-            m_widgets.driveStatus->adjustSize();
-        },
-        Qt::QueuedConnection);
 }
 
 void TransferController::Button1Click()
@@ -63,5 +49,5 @@ void TransferController::Button1Click()
     request.title = QStringLiteral("転送先のフォルダを選択してください");
     request.initialFolder = folder();
     if (const auto chosen = platform::ui::dialogHost().browseFolder(request))
-        m_widgets.folder->setText(*chosen);
+        m_bar.Edit1->setText(*chosen);
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/MessageDlg.h"
 #include "platform/ui/WaitLoop.h"
 #include "tracklist/TrackRows.h"
+#include "transfer/DestinationBar.h"
 #include "transfer/ProgressWindow.h"
 #include "transfer/Reorder.h"
 #include "transfer/ReorderMessages.h"
@@ -115,7 +116,7 @@ void TransferController::N15Click()
         return;
     ReorderResult result;
     {
-        ProgressWindow window(m_progress, m_rows.count(), *m_widgets.folder,
+        ProgressWindow window(m_progress, m_rows.count(), *m_bar.Edit1,
                               [this](bool running) { setRunning(running); });
         result = reorderUnder(window, destination);
     }

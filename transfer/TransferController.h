@@ -11,8 +11,7 @@
 #include "transfer/Reorder.h"
 #include "transfer/TransferServices.h"
 
-class QLabel;
-class QLineEdit;
+class DestinationBar;
 class ProgressWindow;
 class TForm2;
 class TForm3;
@@ -26,13 +25,10 @@ struct Options;
 class TransferController : public QObject {
     Q_OBJECT
 public:
-    struct Widgets {
-        QLineEdit* folder;   // Edit1
-        QLabel* driveStatus; // Label3
-    };
+    // bar: the destination bar, whose folder field and 参照 button this controller answers.
     // services: the copy, wait and flush of a run, how its end reads the medium back, the moves of
     // a reorder and where the drive status comes from; read at the moment of use.
-    TransferController(const Widgets& widgets, TrackRows& rows, Options& options, TForm2& progress, TForm3& check,
+    TransferController(DestinationBar& bar, TrackRows& rows, Options& options, TForm2& progress, TForm3& check,
                        std::shared_ptr<const TransferServices> services, QObject* parent);
 
     QString folder() const;
@@ -80,13 +76,10 @@ private:
     // note) and the red rows. passes are the rows this command copied.
     void showVerdict(const std::vector<TransferPass>& passes, OrderRemedy remedy, const QString& note);
 
-    // The label sized to its text once the event loop is reached after a change.
-    void requestLabelLayout();
-
     // The progress window's report that a run begins or ends.
     void setRunning(bool running);
 
-    Widgets m_widgets;
+    DestinationBar& m_bar;
     TrackRows& m_rows;
     Options& m_options;
     TForm2& m_progress;
@@ -94,5 +87,4 @@ private:
     std::shared_ptr<const TransferServices> m_services;
     DriveStatus m_status;
     bool m_running = false;
-    bool m_layoutPending = false;
 };

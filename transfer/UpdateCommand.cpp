@@ -14,6 +14,7 @@
 #include "platform/ui/WaitLoop.h"
 #include "tracklist/TrackRows.h"
 #include "transfer/MediumUpdate.h"
+#include "transfer/DestinationBar.h"
 #include "transfer/ProgressWindow.h"
 #include "transfer/Reorder.h"
 #include "transfer/ReorderMessages.h"
@@ -121,7 +122,7 @@ void TransferController::N16Click()
     std::vector<TransferPass> passes;
     ReorderResult result;
     {
-        ProgressWindow window(m_progress, static_cast<int>(plan.toCopy.size()), *m_widgets.folder,
+        ProgressWindow window(m_progress, static_cast<int>(plan.toCopy.size()), *m_bar.Edit1,
                               [this](bool running) { setRunning(running); });
         if (deleting)
             deleteUnlisted(destination, plan.unlisted);

@@ -43,6 +43,39 @@ TEST_F(MainWindow, FirstStartWithoutASettingsFile)
     EXPECT_EQ(form->trackList().listFileName(), home->path() + QStringLiteral("/新規.mpl"));
 }
 
+// The controls sit where the form has always put them: the list, then the totals panel, then the
+// destination bar at the foot of the window, each control at its place in its panel.
+TEST_F(MainWindow, ControlsKeepTheirPlaces)
+{
+    start();
+    form->show();
+    QCoreApplication::processEvents();
+    const auto at = [&](const char* name) {
+        const QWidget* w = form->findChild<QWidget*>(QString::fromLatin1(name));
+        return w ? QRect(w->mapTo(form, QPoint(0, 0)), w->size()) : QRect();
+    };
+    const QRect list = at("ListView1"), totals = at("Panel2"), bar = at("Panel1");
+    EXPECT_EQ(totals.top(), list.bottom() + 1);
+    EXPECT_EQ(bar.top(), totals.bottom() + 1);
+    EXPECT_EQ(totals.height(), 30);
+    EXPECT_EQ(bar.height(), 31);
+    EXPECT_EQ(totals.width(), form->width());
+    const std::pair<const char*, QRect> inBar[] = {
+        {"Edit1", {48, 4, 273, 20}},
+        {"Button1", {328, 4, 49, 22}},
+        {"SpeedButton1", {792, 4, 23, 22}},
+        {"SpeedButton2", {824, 4, 23, 22}},
+    };
+    for (const auto& [name, rect] : inBar)
+        EXPECT_EQ(at(name), rect.translated(bar.topLeft())) << name;
+    EXPECT_EQ(at("Label2").topLeft(), bar.topLeft() + QPoint(8, 8));
+    EXPECT_EQ(at("Label3").topLeft(), bar.topLeft() + QPoint(400, 8));
+    EXPECT_EQ(at("Label1").topLeft(), totals.topLeft() + QPoint(8, 8));
+    EXPECT_EQ(at("ProgressBar1").size(), QSize(150, 17));
+    EXPECT_EQ(at("ProgressBar1").top(), totals.top() + 6);
+    EXPECT_EQ(at("Label4").top(), totals.top() + 8);
+}
+
 TEST_F(MainWindow, TheListNameLiesInTheProgramFolderWhateverTheCurrentFolder)
 {
     const QString before = QDir::currentPath();
