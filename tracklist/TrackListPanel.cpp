@@ -54,7 +54,8 @@ void TrackListPanel::requestLayout()
     if (m_layoutPending)
         return;
     m_layoutPending = true;
-    QMetaObject::invokeMethod(this, [this] { layOut(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { layOut(); }, Qt::QueuedConnection);
 }
 
 void TrackListPanel::layOut()

@@ -27,8 +27,8 @@ DestinationBar::DestinationBar(QWidget* parent) : QWidget(parent)
     Button1->setStatusTip(Button1->toolTip());
 
     // The caption the form was designed with, until the first folder is judged.
-    Label3 = platform::ui::placeLabel(this, QStringLiteral("Label3"),
-                                      QStringLiteral("種類：unknown  空き容量：0 byte"), 400, 8);
+    Label3 = platform::ui::placeLabel(this, QStringLiteral("Label3"), QStringLiteral("種類：unknown  空き容量：0 byte"),
+                                      400, 8);
     Label3->setFont(platform::ui::defaultFormFont());
     Label3->adjustSize();
     platform::ui::setPaletteColor(Label3, QPalette::WindowText, QColor(255, 0, 0));

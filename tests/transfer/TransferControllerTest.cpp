@@ -1,0 +1,95 @@
+// The destination's controller on its own: the destination bar, rows, the settings, the two
+// dialogs and the live services, with nothing of the main window.
+#include "transfer/TransferController.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include "options/Options.h"
+#include "support/Fixtures.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedDialogHost.h"
+#include "tracklist/TrackRows.h"
+#include "transfer/DestinationBar.h"
+#include "transfer/TransferServices.h"
+#include "transfer/Unit2.h"
+#include "transfer/Unit3.h"
+
+namespace {
+
+class TransferFeature : public ::testing::Test {
+protected:
+    TransferFeature()
+    {
+        services->copying.wait = [](int) {}; // no pause between files
+    }
+    void addRow(const QString& name)
+    {
+        const QString path = fixtures::writeMp3(music.path(), name, 100);
+        rows.append({name, {QStringLiteral("100"), path}, 100});
+    }
+
+    ScriptedDialogHost dialogs;
+    QTemporaryDir music;
+    QTemporaryDir medium;
+    QWidget window;
+    DestinationBar bar{&window};
+    TrackRows rows;
+    Options settings;
+    TForm2 progress{&window};
+    TForm3 check{&window};
+    std::shared_ptr<TransferServices> services = std::make_shared<TransferServices>(liveTransferServices());
+    TransferController controller{bar, rows, settings, progress, check, services, nullptr};
+};
+
+TEST_F(TransferFeature, TypingAFolderJudgesItsDrive)
+{
+    QSignalSpy judged(&controller, &TransferController::driveStatusChanged);
+    QSignalSpy moved(&controller, &TransferController::destinationChanged);
+    bar.Edit1->setText(medium.path());
+    ASSERT_EQ(judged.count(), 1);
+    EXPECT_GT(judged.at(0).at(0).value<DriveStatus>().freeBytes, 0);
+    EXPECT_EQ(moved.at(0).at(0).toString(), medium.path());
+    EXPECT_TRUE(bar.Label3->text().startsWith(QStringLiteral("種類："))) << bar.Label3->text().toStdString();
+}
+
+TEST_F(TransferFeature, ATransferCopiesEveryRowAndSaysSo)
+{
+    addRow(QStringLiteral("b.mp3"));
+    addRow(QStringLiteral("a.mp3"));
+    bar.Edit1->setText(medium.path());
+    settings.isAutoTool = true;
+    QSignalSpy running(&controller, &TransferController::runningChanged);
+    QSignalSpy status(&controller, &TransferController::statusMessage);
+    QSignalSpy tool(&controller, &TransferController::toolRequested);
+    bool runningDuringCopy = false;
+    services->copying.wait = [&](int) { runningDuringCopy = controller.isRunning(); };
+    controller.T2Click();
+    EXPECT_TRUE(runningDuringCopy);
+    EXPECT_FALSE(controller.isRunning());
+    ASSERT_EQ(running.count(), 2);
+    EXPECT_TRUE(running.at(0).at(0).toBool());
+    EXPECT_FALSE(running.at(1).at(0).toBool());
+    EXPECT_EQ(fixtures::readFile(medium.filePath(QStringLiteral("b.mp3"))).size(), 100);
+    EXPECT_EQ(fixtures::readFile(medium.filePath(QStringLiteral("a.mp3"))).size(), 100);
+    ASSERT_EQ(status.count(), 1);
+    EXPECT_FALSE(status.at(0).at(0).toString().isEmpty());
+    EXPECT_EQ(tool.count(), 1);
+}
+
+TEST_F(TransferFeature, AStopAskedForEndsTheRunAfterTheFileInHand)
+{
+    for (const char* name : {"1.mp3", "2.mp3", "3.mp3"})
+        addRow(QString::fromLatin1(name));
+    bar.Edit1->setText(medium.path());
+    controller.requestStop(); // no run: nothing to stop, and the next run is not stopped by it
+    services->copying.wait = [&](int) { controller.requestStop(); };
+    controller.T2Click();
+    EXPECT_TRUE(QFile::exists(medium.filePath(QStringLiteral("1.mp3"))));
+    EXPECT_FALSE(QFile::exists(medium.filePath(QStringLiteral("3.mp3"))));
+}
+
+} // namespace
