@@ -16,6 +16,7 @@
 #include "BenchSupport.h"
 #include "app/Startup.h"
 #include "platform/ui/DialogHost.h"
+#include "tracklist/TrackListController.h"
 #include "tracklist/TrackRows.h"
 
 namespace {

@@ -15,6 +15,7 @@
 
 #include "BenchSupport.h"
 #include "app/Startup.h"
+#include "tracklist/TrackListController.h"
 #include "tracklist/TrackRows.h"
 #include "transfer/TransferController.h"
 #include "transfer/TransferServices.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include "BenchSupport.h"
 #include "app/Startup.h"
 #include "platform/ui/WaitLoop.h"
+#include "tracklist/TrackListController.h"
 #include "tracklist/TrackRows.h"
 #include "transfer/TransferController.h"
 #include "transfer/TransferServices.h"
@@ -26,6 +28,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The destination's services the windows were made with; the benchmark times their waits.
+std::shared_ptr<TransferServices> services;
 
 double seconds(Clock::time_point start)
 {
@@ -117,7 +122,7 @@ int main(int argc, char** argv)
     }
     QProcess::execute(QStringLiteral("sync"));
 
-    const auto services = std::make_shared<TransferServices>(liveTransferServices());
+    services = std::make_shared<TransferServices>(liveTransferServices());
     createWindows(services);
     std::vector<double> transfer, cp, cpEach, tail;
     for (int round = 0; round < 5; ++round) {
