@@ -9,8 +9,7 @@
 #include "transfer/Unit2.h"
 
 TransferController::TransferController(DestinationBar& bar, TrackRows& rows, Options& options, TForm2& progress,
-                                       TForm3& check, std::shared_ptr<const TransferServices> services,
-                                       QObject* parent)
+                                       TForm3& check, std::shared_ptr<const TransferServices> services, QObject* parent)
     : QObject(parent), m_bar(bar), m_rows(rows), m_options(options), m_progress(progress), m_check(check),
       m_services(std::move(services))
 {

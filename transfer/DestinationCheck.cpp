@@ -1,4 +1,6 @@
 // The destination check: the MP3 files already on the medium, in its own order.
+#include <QDir>
+
 #include "platform/fs/FileInfo.h"
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/MessageDlg.h"
@@ -12,6 +14,12 @@ void TransferController::MP3D1Click()
                                  platform::ui::mbOK);
         return;
     }
+    // A reorder cut short (the medium pulled out) left files in its work folder: they go back
+    // first, so that the list shows every file. When they cannot, the error is said and the
+    // folder is shown as it is.
+    QString note;
+    if (finishCutShortRun(QDir(folder()).canonicalPath(), note) && !note.isEmpty())
+        emit statusMessage(note);
     m_check.setFolder(folder());
     platform::ui::dialogHost().exec(m_check);
 }

@@ -116,8 +116,7 @@ void TransferController::N15Click()
         return;
     ReorderResult result;
     {
-        ProgressWindow window(m_progress, m_rows.count(), *m_bar.Edit1,
-                              [this](bool running) { setRunning(running); });
+        ProgressWindow window(m_progress, m_rows.count(), *m_bar.Edit1, [this](bool running) { setRunning(running); });
         result = reorderUnder(window, destination);
     }
     if (result.outcome == ReorderResult::Outcome::Stopped) {

@@ -8,8 +8,8 @@
 #include "platform/ui/MessageDlg.h"
 #include "platform/ui/WaitLoop.h"
 #include "tracklist/TrackRows.h"
-#include "transfer/OrderCheck.h"
 #include "transfer/DestinationBar.h"
+#include "transfer/OrderCheck.h"
 #include "transfer/ProgressWindow.h"
 #include "transfer/TransferController.h"
 #include "transfer/TransferEngine.h"
@@ -85,8 +85,7 @@ void TransferController::T2Click()
         return;
     std::vector<TransferPass> passes;
     {
-        ProgressWindow window(m_progress, m_rows.count(), *m_bar.Edit1,
-                              [this](bool running) { setRunning(running); });
+        ProgressWindow window(m_progress, m_rows.count(), *m_bar.Edit1, [this](bool running) { setRunning(running); });
         passes = TransferEngine(m_rows, window, ProgressWindow::offTheGuiThread(m_services->copying))
                      .run(m_options.TransWait);
     }

@@ -18,8 +18,6 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/FormLayout.h"
 #include "platform/ui/MessageDlg.h"
-#include "transfer/Reorder.h"
-#include "transfer/ReorderMessages.h"
 
 TForm3* Form3 = nullptr;
 
@@ -120,11 +118,6 @@ void TForm3::setFolder(const QString& folder)
 
 void TForm3::FormActivate()
 {
-    // A reorder cut short (the medium pulled out) left files in its work folder: they go back
-    // first, so that the list shows every file.
-    const ReorderResult finished = finishInterruptedReorder(QDir(m_folder).canonicalPath(), liveReorderSeams());
-    if (!finished.ok())
-        platform::ui::MessageDlg(reorderFailureText(finished), platform::ui::MsgDlgType::Error, platform::ui::mbOK);
     listFolder(QByteArray());
 }
 

@@ -2,6 +2,8 @@
 // nearly full, with subfolders, names of another case, long folder names, a full root, a run cut
 // short; and bringing a medium in step with a changed list in one command.
 #include <QAction>
+#include <QListWidget>
+#include <QStatusBar>
 
 #include "e2e/FatMedium.h"
 
@@ -190,6 +192,41 @@ TEST_F(MediumUpdate, ARunCutShortThenATransferCopiesNothingTwice)
     EXPECT_EQ(onMedium, names);
     EXPECT_EQ(entries(QString()), QStringList{QStringLiteral("MUSIC/")});
     expectWhole(names);
+    expectClean();
+}
+
+// A reorder stopped halfway, then the check dialog: the parked files go back before the folder is
+// listed, so the dialog shows every file and the work folder is gone.
+TEST_F(MediumUpdate, TheCheckDialogShowsEveryFileOfARunCutShort)
+{
+    makeImage(40000);
+    const QStringList names = songsInReverse(
+        {QStringLiteral("1.mp3"), QStringLiteral("2.mp3"), QStringLiteral("3.mp3"), QStringLiteral("4.mp3")});
+    mount();
+    listAndAim(names);
+    beforeEachMove([&](int move) {
+        if (move == 3)
+            QMetaObject::invokeMethod(
+                form, [] { Form2->Button1->click(); }, Qt::BlockingQueuedConnection);
+    });
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    trigger("N15");
+    putBackMoves();
+    QStringList listed;
+    dialogs.answerDialog(QStringLiteral("Form3"), [&](QDialog&) {
+        for (int i = 0; i < Form3->ListBox1->count(); ++i)
+            listed << Form3->ListBox1->item(i)->text();
+        Form3->Button1->click();
+    });
+    trigger("MP3D1");
+    listed = filesCaseless(listed);
+    listed.sort();
+    EXPECT_EQ(listed, names);
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              QStringLiteral("中断していた並べ直しの3個のファイルを、作業フォルダから元のフォルダに戻しました。"));
+    unmount();
+    ASSERT_FALSE(mounted);
+    EXPECT_EQ(entries(QString()), QStringList{QStringLiteral("MUSIC/")});
     expectClean();
 }
 
