@@ -61,9 +61,9 @@ void TForm1::SaveSettings()
 
     m_settings.write(ini);
 
-    if (OKBottomDlg) {
+    if (m_printDialog) {
         try {
-            OKBottomDlg->settings().write(ini);
+            m_printDialog->settings().write(ini);
         } catch (const platform::ConvertError&) {
             // Everything before the margin reaches the file; the conversion error then ends the close.
             ini.updateFile();

@@ -10,7 +10,6 @@
 #include "platform/TerminationSignals.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Fonts.h"
-#include "printing/UPrint.h"
 #include "transfer/TransferServices.h"
 
 void createWindows(std::shared_ptr<const TransferServices> services)
@@ -19,7 +18,6 @@ void createWindows(std::shared_ptr<const TransferServices> services)
         services = std::make_shared<const TransferServices>(liveTransferServices());
     Form1 = new TForm1(std::move(services));
     Form1->FormCreate();
-    OKBottomDlg->FormCreate();
 }
 
 void destroyWindows()

@@ -4,9 +4,9 @@
 
 struct TransferServices;
 
-// Creates the program's windows: the main window with its dialogs, then its settings are read
-// (FormCreate), then the print settings dialog reads its own section of the settings file. All
-// but the main window stay hidden. services: what the destination's commands do to the world;
+// Creates the program's windows: the main window with its dialogs, then the settings are read
+// (FormCreate: the window's, then the print settings dialog's own section). All but the main
+// window stay hidden. services: what the destination's commands do to the world;
 // the live ones when none are given.
 void createWindows(std::shared_ptr<const TransferServices> services = nullptr);
 void destroyWindows();

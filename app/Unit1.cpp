@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QLabel>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -20,9 +19,9 @@
 #include "printing/UPrint.h"
 #include "resources/Images.h"
 #include "tracklist/ListName.h"
-#include "tracklist/TrackDelegate.h"
 #include "tracklist/TrackListController.h"
 #include "tracklist/TrackListPanel.h"
+#include "tracklist/TrackListView.h"
 #include "tracklist/TrackRows.h"
 #include "transfer/DestinationBar.h"
 #include "transfer/TransferController.h"
@@ -30,12 +29,6 @@
 #include "transfer/Unit3.h"
 
 TForm1* Form1 = nullptr;
-
-namespace {
-
-const int kColumnWidths[TrackRows::kColumns] = {150, 76, 200, 120, 120, 30, 120, 50};
-
-} // namespace
 
 TForm1::TForm1(std::shared_ptr<const TransferServices> services, QWidget* parent) : QMainWindow(parent)
 {
@@ -69,18 +62,18 @@ void TForm1::createDialogs()
     Form3 = new TForm3(this);
     AboutBox = new TAboutBox(this);
     OptionBox = new TOptionBox(this);
-    OKBottomDlg = new TOKBottomDlg(this);
+    OKBottomDlg = m_printDialog = new TOKBottomDlg(this);
 }
 
 // Each feature gets its widgets, its dialogs and the settings; what one feature needs of another
 // is connected here, and only here.
 void TForm1::wireControllers(std::shared_ptr<const TransferServices> services)
 {
-    m_trackList =
-        new TrackListController({ListView1, Rows, static_cast<TrackListPanel*>(Panel2)}, m_settings, this);
-    m_transfer = new TransferController(*static_cast<DestinationBar*>(Panel1), *Rows, m_settings, *Form2, *Form3, std::move(services), this);
+    m_trackList = new TrackListController({ListView1, Rows, static_cast<TrackListPanel*>(Panel2)}, m_settings, this);
+    m_transfer = new TransferController(*static_cast<DestinationBar*>(Panel1), *Rows, m_settings, *Form2, *Form3,
+                                        std::move(services), this);
     m_options = new OptionsController(m_settings, *Tool1, *OptionBox, *AboutBox, this);
-    m_printing = new PrintingController(*Rows, *OKBottomDlg, this);
+    m_printing = new PrintingController(*Rows, *m_printDialog, this);
 
     // The totals ask for the destination's room first; it comes back before the verdict is judged.
     connect(m_trackList, &TrackListController::destinationRefreshNeeded, m_transfer, &TransferController::Edit1Change);
@@ -112,26 +105,7 @@ void TForm1::buildListView()
 {
     Rows = new TrackRows(this);
     Rows->setObjectName(QStringLiteral("TrackRows"));
-    ListView1 = new QTableView(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setModel(Rows);
-    ListView1->setShowGrid(true);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    ListView1->setItemDelegate(new TrackDelegate(ListView1));
-    ListView1->setWordWrap(false);
-    ListView1->setCornerButtonEnabled(false);
-    ListView1->verticalHeader()->hide();
-    ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ListView1->verticalHeader()->setDefaultSectionSize(ListView1->fontMetrics().height() + 4);
-    ListView1->horizontalHeader()->setHighlightSections(false);
-    ListView1->horizontalHeader()->setSectionsClickable(false);
-    for (int column = 0; column < TrackRows::kColumns; ++column)
-        ListView1->setColumnWidth(column, kColumnWidths[column]);
-    // Drops on the list land on the window, as they always did.
-    ListView1->setAcceptDrops(false);
-    ListView1->viewport()->setAcceptDrops(false);
+    ListView1 = makeTrackListView(*Rows, this);
 }
 
 QWidget* TForm1::buildTotalsPanel()
@@ -160,6 +134,8 @@ void TForm1::FormCreate()
 {
     LoadSettings();
     m_trackList->setListFileName(defaultListFileName());
+    // The print settings dialog reads its own section of the settings file.
+    m_printDialog->FormCreate();
 }
 
 void TForm1::showListName(const QString& name)

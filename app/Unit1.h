@@ -17,6 +17,7 @@ class QTableView;
 class QToolBar;
 class QToolButton;
 class QWidget;
+class TOKBottomDlg;
 class TrackListController;
 class TrackRows;
 class TransferController;
@@ -98,6 +99,7 @@ private:
     void wireControllers(std::shared_ptr<const TransferServices> services);
 
     Options m_settings;
+    TOKBottomDlg* m_printDialog = nullptr; // its settings are written with the window's
     TrackListController* m_trackList = nullptr;
     TransferController* m_transfer = nullptr;
     OptionsController* m_options = nullptr;
