@@ -22,6 +22,7 @@
 #include "platform/ui/IcoWriter.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/WaitLoop.h"
+#include "printing/PrintingController.h"
 #include "printing/UPrint.h"
 #include "resources/Images.h"
 #include "support/Fixtures.h"
@@ -153,7 +154,7 @@ int main(int argc, char** argv)
     save(OKBottomDlg, out + QStringLiteral("/print-settings.png"));
     OKBottomDlg->hide();
 
-    OptionBox->setOptions(*Form1);
+    OptionBox->setOptions(Form1->settings());
     OptionBox->show();
     QApplication::processEvents();
     save(OptionBox, out + QStringLiteral("/options.png"));
