@@ -2,7 +2,6 @@
 
 #include <cerrno>
 
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
