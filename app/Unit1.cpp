@@ -85,6 +85,8 @@ void TForm1::wireControllers(std::shared_ptr<const TransferServices> services)
     connect(m_transfer, &TransferController::runningChanged, this, &TForm1::holdCommands);
     connect(m_transfer, &TransferController::statusMessage, statusBar(),
             [this](const QString& sentence) { statusBar()->showMessage(sentence); });
+    connect(m_trackList, &TrackListController::statusMessage, statusBar(),
+            [this](const QString& sentence) { statusBar()->showMessage(sentence); });
     connect(m_transfer, &TransferController::toolRequested, m_options, &OptionsController::Tool1Click);
     connect(m_transfer, &TransferController::destinationChanged, m_options, &OptionsController::setDestinationFolder);
 }

@@ -20,6 +20,7 @@ Options Options::read(const platform::fs::IniFile& ini)
     o.ToolPath = ini.readString(kOption, QStringLiteral("ToolPath"), QString());
     o.ToolOpt = ini.readString(kOption, QStringLiteral("ToolOpt"), QString());
     o.isAutoTool = ini.readBool(kOption, QStringLiteral("isAutoTool"), false);
+    o.isWritePlaylist = ini.readBool(kOption, QStringLiteral("isWritePlaylist"), false);
     return o;
 }
 
@@ -34,4 +35,6 @@ void Options::write(platform::fs::IniFile& ini) const
     ini.writeString(kOption, QStringLiteral("ToolPath"), ToolPath);
     ini.writeString(kOption, QStringLiteral("ToolOpt"), ToolOpt);
     ini.writeBool(kOption, QStringLiteral("isAutoTool"), isAutoTool);
+    if (isWritePlaylist || ini.hasKey(kOption, QStringLiteral("isWritePlaylist")))
+        ini.writeBool(kOption, QStringLiteral("isWritePlaylist"), isWritePlaylist);
 }

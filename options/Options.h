@@ -6,8 +6,8 @@ namespace platform::fs {
 class IniFile;
 }
 
-// The nine settings of section Option, named as the settings file names them. A fresh value is
-// empty, false and 0; read() gives the file's values, or each key's default where it is missing.
+// The nine settings of section Option, and one of ours after them, named as the settings file names them. A fresh value
+// is empty, false and 0; read() gives the file's values, or each key's default where it is missing.
 struct Options {
     QString MP3Folder;
     QString TransDrive;
@@ -18,9 +18,13 @@ struct Options {
     QString ToolPath;
     QString ToolOpt;
     bool isAutoTool = false;
+    // Ours, not the original's: a transfer, a reorder and an update end by writing a playlist of
+    // the folder's songs in list order into the destination (its folder's name, .m3u).
+    bool isWritePlaylist = false;
 
     // Reads the keys in their fixed order.
     static Options read(const platform::fs::IniFile& ini);
-    // Writes every key, in the same order.
+    // Writes every key, in the same order. Our own key is written only when the option is on or the
+    // file holds it already, so that a settings file of the original stays byte for byte.
     void write(platform::fs::IniFile& ini) const;
 };

@@ -52,6 +52,9 @@ TOptionBox::TOptionBox(QWidget* parent) : QDialog(parent)
     CheckBox3 = platform::ui::place<QCheckBox>(this, QStringLiteral("CheckBox3"), QRect(40, 248, 457, 17));
     CheckBox3->setText(QStringLiteral("ミュージックファイル転送終了後に自動実行する"));
     platform::ui::placeBevel(this, QStringLiteral("Bevel2"), QRect(16, 264, 521, 10));
+    // Ours, beside the buttons so that every control of the original keeps its place.
+    CheckBox4 = platform::ui::place<QCheckBox>(this, QStringLiteral("CheckBox4"), QRect(16, 284, 281, 17));
+    CheckBox4->setText(QStringLiteral("転送先にプレイリストを書く（フォルダ名.m3u）"));
     Button1 = platform::ui::place<QPushButton>(this, QStringLiteral("Button1"), QRect(304, 280, 107, 25));
     Button1->setText(QStringLiteral("設定する"));
     Button1->setDefault(true);
@@ -59,7 +62,7 @@ TOptionBox::TOptionBox(QWidget* parent) : QDialog(parent)
     Button2->setText(QStringLiteral("キャンセル"));
 
     QWidget* order[] = {Button1,   Button2, CheckBox1, Edit1,     Edit2, CSpinEdit1, Button3,
-                        CheckBox2, Edit3,   Button4,   CheckBox3, Edit5, Edit4};
+                        CheckBox2, Edit3,   Button4,   CheckBox3, Edit5, Edit4,      CheckBox4};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -80,6 +83,7 @@ void TOptionBox::setOptions(const Options& o)
     Edit4->setText(o.ToolPath);
     Edit5->setText(o.ToolOpt);
     CheckBox3->setChecked(o.isAutoTool);
+    CheckBox4->setChecked(o.isWritePlaylist);
 }
 
 Options TOptionBox::options()
@@ -94,6 +98,7 @@ Options TOptionBox::options()
     o.ToolPath = Edit4->text();
     o.ToolOpt = Edit5->text();
     o.isAutoTool = CheckBox3->isChecked();
+    o.isWritePlaylist = CheckBox4->isChecked();
     return o;
 }
 

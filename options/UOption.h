@@ -31,6 +31,7 @@ public:
     QPushButton* Button4 = nullptr;
     QLineEdit* Edit5 = nullptr;
     QCheckBox* CheckBox3 = nullptr;
+    QCheckBox* CheckBox4 = nullptr; // ours: a playlist written into the destination
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
 

@@ -13,6 +13,7 @@
 #include "tracklist/ListFile.h"
 #include "tracklist/ListName.h"
 #include "tracklist/Playback.h"
+#include "tracklist/Playlist.h"
 #include "tracklist/TrackListController.h"
 #include "tracklist/TrackRows.h"
 
@@ -60,6 +61,9 @@ void TrackListController::S1Click()
     platform::ui::FileDialogRequest request =
         listDialog(QStringLiteral("リストに名前をつけて保存する"), m_listFileName);
     request.fileName = platform::fs::extractFileName(m_listFileName);
+    // After a playlist was loaded, the list is proposed beside it as a list file, never over it.
+    if (isPlaylistPath(request.fileName))
+        request.fileName = platform::fs::changeFileExt(request.fileName, QStringLiteral(".mpl"));
     request.defaultExt = QStringLiteral("mpl");
     const auto chosen = platform::ui::dialogHost().saveFile(request);
     if (!chosen)

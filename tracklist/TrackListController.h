@@ -72,6 +72,14 @@ public:
     void ReadList(const QString& path);
     void P1Click();
 
+    // Playlists of other players (tracklist/PlaylistCommands.cpp).
+    void R2Click();
+    // Replaces the list with the songs of a playlist (M3U, M3U8, PLS, XSPF), as 読み込み replaces it
+    // with a list file; entries that are no local MP3 file are named in one box. A file that cannot
+    // be read, or is no playlist, leaves the list as it was: false then, with the error said.
+    bool loadPlaylist(const QString& path);
+    void S2Click();
+
     // The folder the add-files dialog opens at; kept from one use to the next.
     QString OpenDialog1InitialDir;
 
@@ -81,6 +89,8 @@ signals:
     void destinationRefreshNeeded();
     // The current list name has changed.
     void listNameChanged(const QString& name);
+    // A sentence for the status bar.
+    void statusMessage(const QString& sentence);
 
 private:
     void refreshVerdict();

@@ -68,6 +68,7 @@ OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheck
         } else if (folder.counted.insert(key).second) {
             ++report.present;
             folder.listPositions.push_back(found->second.first);
+            report.songs.emplace_back(pass.folder, found->second.second);
         }
         if (pass.copied) {
             ++report.copied;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -18,6 +19,9 @@ struct OrderReport {
     bool orderChecked = false;   // every folder looked at keeps the order of its entries
     std::vector<int> notArrived; // rows whose file is not on the medium, whole
     int otherSize = 0;           // of those, how many have a file of their name there of another size
+    // The list's files on the medium, whole, in list order, each name once: their folder as the
+    // list gave it, and their name as the medium spells it.
+    std::vector<std::pair<QString, QString>> songs;
 };
 
 // How the check sees the file systems, replaceable by tests.

@@ -9,6 +9,7 @@
 #include "platform/ui/WaitLoop.h"
 #include "tracklist/TrackRows.h"
 #include "transfer/DestinationBar.h"
+#include "transfer/MediumPlaylist.h"
 #include "transfer/OrderCheck.h"
 #include "transfer/ProgressWindow.h"
 #include "transfer/TransferController.h"
@@ -64,7 +65,16 @@ void TransferController::showVerdict(const std::vector<TransferPass>& passes, Or
             all.push_back({row, folder(), m_rows.row(row).caption, m_rows.subItem(row, 1), false});
     }
     const OrderReport report = checkOrder(all, m_services->orderCheck);
-    emit statusMessage(note + orderSentence(report, remedy));
+    QString sentence = note + orderSentence(report, remedy);
+    // The playlist comes after the songs, so it never takes an entry among them.
+    if (m_options.isWritePlaylist) {
+        const QString name = mediumPlaylistName(folder());
+        if (writeMediumPlaylist(folder(), songsInFolder(report, folder())))
+            sentence += QStringLiteral("プレイリスト %1 を書きました。").arg(name);
+        else
+            sentence += QStringLiteral("プレイリスト %1 を書けませんでした。").arg(name);
+    }
+    emit statusMessage(sentence);
     m_rows.markNotArrived(report.notArrived);
 }
 

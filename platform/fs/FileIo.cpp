@@ -175,4 +175,48 @@ bool writeFileContents(const QString& path, const QByteArray& bytes, AtALink lin
     return replaceThroughTemporary(name, bytes, st.st_mode & 07777);
 }
 
+bool replaceFileWhole(const QString& path, const QByteArray& bytes, AtALink link)
+{
+    if (path.isEmpty())
+        return false;
+    QString target = path;
+    const QFileInfo entry(path);
+    if (entry.isSymLink() && link == AtALink::Follow) {
+        target = entry.canonicalFilePath();
+        if (target.isEmpty())
+            return false;
+    }
+    const QByteArray name = QFile::encodeName(target);
+    struct stat old {};
+    const bool existed = ::lstat(name.constData(), &old) == 0;
+    if (existed && S_ISDIR(old.st_mode))
+        return false;
+    const qsizetype slash = name.lastIndexOf('/');
+    const QByteArray stem = name.left(slash + 1) + '.' + name.mid(slash + 1) + '.' + QByteArray::number(::getpid());
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = stem + '.' + QByteArray::number(attempt) + ".tmp";
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    FileDescriptor file(fd);
+    if (file.get() < 0)
+        return false;
+    if (existed && S_ISREG(old.st_mode))
+        ::fchmod(file.get(), old.st_mode & 07777);
+    const bool written = writeAndFlush(file.get(), bytes);
+    if (!file.close() || !written || ::rename(temp.constData(), name.constData()) != 0) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    // The new name is on the medium only once its folder is flushed too.
+    const FileDescriptor folder(
+        ::open(slash > 0 ? name.left(slash).constData() : "/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        ::fsync(folder.get());
+    return true;
+}
+
 } // namespace platform::fs

@@ -36,4 +36,11 @@ enum class AtALink {
 // no file, and the file keeps its permissions.
 bool writeFileContents(const QString& path, const QByteArray& bytes, AtALink link = AtALink::Follow);
 
+// Makes the file at path hold exactly bytes by writing them, flushed, under a temporary name in the
+// same folder and renaming that over path: a reader never sees half the bytes, and a failure leaves
+// an old file as it was and nothing beside it. A new file gets the usual permissions (0666 less the
+// umask), an old one keeps its own. A symbolic link at path is followed when link is Follow; with
+// Refuse the link itself is replaced, so nothing is ever written through it. False on failure.
+bool replaceFileWhole(const QString& path, const QByteArray& bytes, AtALink link = AtALink::Follow);
+
 } // namespace platform::fs

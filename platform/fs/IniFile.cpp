@@ -139,6 +139,11 @@ bool IniFile::readBool(const QString& section, const QString& key, bool fallback
     return readInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
+bool IniFile::hasKey(const QString& section, const QString& key) const
+{
+    return rawValue(section, key).has_value();
+}
+
 IniFile::Line IniFile::makeLine(const QString& text)
 {
     return Line{text.toUtf8(), QByteArrayLiteral("\r\n"), text, true};

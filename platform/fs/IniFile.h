@@ -24,6 +24,8 @@ public:
     QString readString(const QString& section, const QString& key, const QString& fallback) const;
     int readInteger(const QString& section, const QString& key, int fallback) const;
     bool readBool(const QString& section, const QString& key, bool fallback) const;
+    // Whether the file holds the key in the section, whatever its value.
+    bool hasKey(const QString& section, const QString& key) const;
 
     // A value holding a line break (or a NUL) cannot be stored on one line: it would end there and
     // the rest would read as other keys. Such a value is not written; the key keeps what it had.

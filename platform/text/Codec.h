@@ -15,6 +15,10 @@ QString decodeCp932(const QByteArray& bytes);
 
 bool isValidUtf8(const QByteArray& bytes);
 
+// Windows-1252, for bytes that Western Windows programs wrote. Its five unassigned bytes become
+// U+FFFD.
+QString decodeWindows1252(const QByteArray& bytes);
+
 // Text for a file meant for Windows machines. Characters CP932 cannot hold become "?".
 QByteArray encodeCp932(const QString& text);
 

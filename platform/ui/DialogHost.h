@@ -38,6 +38,9 @@ struct FileDialogRequest {
     QString defaultExt;
     bool multiSelect = false;
     bool executablesOnly = false; // only executable files (and folders to walk through) are shown
+    // Saving: a name without an extension gets the first pattern's extension of the filter the
+    // user has chosen (defaultExt until a filter is chosen).
+    bool extensionFromFilter = false;
 };
 
 struct FolderRequest {

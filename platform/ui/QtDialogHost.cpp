@@ -145,6 +145,19 @@ std::optional<QString> QtDialogHost::saveFile(const FileDialogRequest& request)
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     dialog->setDefaultSuffix(request.defaultExt);
+    if (request.extensionFromFilter) {
+        const QStringList parts = request.filter.split(QLatin1Char('|'));
+        QFileDialog* shown = dialog.get();
+        QObject::connect(dialog.get(), &QFileDialog::filterSelected, dialog.get(),
+                         [shown, parts](const QString& filter) {
+                             const qsizetype index = shown->nameFilters().indexOf(filter);
+                             if (index < 0 || 2 * index + 1 >= parts.size())
+                                 return;
+                             const QString pattern = parts[2 * index + 1].section(QLatin1Char(';'), 0, 0).trimmed();
+                             if (pattern.startsWith(QLatin1String("*.")))
+                                 shown->setDefaultSuffix(pattern.mid(2));
+                         });
+    }
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
     return dialog->selectedFiles().constFirst();
