@@ -11,6 +11,7 @@ cmake --build "$dir"
 export QT_QPA_PLATFORM=offscreen
 "$dir/bench/bench_add_files"
 "$dir/bench/bench_list_file"
+"$dir/bench/bench_playlist"
 "$dir/bench/bench_check_dialog"
 "$dir/bench/bench_order_check"
 "$dir/bench/bench_sort"
