@@ -90,7 +90,7 @@ CommandLine readCommandLine(int argc, char** argv)
                                      QStringLiteral("バージョン情報を表示して終了します。"));
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("ファイル"),
-                                 QStringLiteral("リストに追加するMP3ファイル、または読み込むリストファイル(*.mpl)。"),
+                                 QStringLiteral("追加するMP3、読み込むリスト(*.mpl)やプレイリスト。"),
                                  QStringLiteral("[ファイル...]"));
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
