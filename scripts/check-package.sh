@@ -108,6 +108,13 @@ for playlist in 00000.MPL 00001.mpl; do
   [ "$(type_of "$work/$playlist")" != application/x-norva-list ] || fail "a camcorder's $playlist is taken for a list"
 done
 [ "$(xdg-mime query default audio/mpeg)" != norva.desktop ] || fail "ノルヴァ is the default MP3 player"
+# Play-all hands its playlist to the desktop's player: were ノルヴァ the handler of playlists, it
+# would start itself again.
+for type in audio/x-mpegurl application/vnd.apple.mpegurl audio/x-scpls application/xspf+xml; do
+  [ "$(xdg-mime query default "$type")" != norva.desktop ] || fail "ノルヴァ is the default handler of $type"
+  ! grep -q "^$type=.*norva.desktop" /usr/share/applications/mimeinfo.cache 2>/dev/null \
+    || fail "the desktop database offers ノルヴァ for $type"
+done
 printf '[Desktop Entry]\nType=Application\nName=Player\nExec=true %%U\nMimeType=audio/mpeg;\n' \
   >/usr/share/applications/norva-check-player.desktop
 update-desktop-database -q /usr/share/applications

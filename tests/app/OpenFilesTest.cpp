@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStatusBar>
 
+#include "platform/text/AnsiWidth.h"
 #include "support/WindowFixture.h"
 #include "tracklist/TrackRows.h"
 
@@ -93,7 +94,7 @@ TEST(CommandLine, OptionsAnswerOnTheTerminalWithoutADisplay)
                         "  -h, --help     使い方を表示して終了します。\n"
                         "  -v, --version  バージョン情報を表示して終了します。\n\n"
                         "引数:\n"
-                        "  ファイル       リストに追加するMP3ファイル"),
+                        "  ファイル       追加するMP3、読み込むリスト(*.mpl)やプレイリスト。\n"),
          {}},
         {{QStringLiteral("-h"), QStringLiteral("a.mp3")}, 0, QStringLiteral("使い方: "), {}},
         {{QStringLiteral("--no-such-option")}, 1, {}, QStringLiteral("'no-such-option' は未知のオプションです。")},
@@ -116,6 +117,9 @@ TEST(CommandLine, OptionsAnswerOnTheTerminalWithoutADisplay)
             EXPECT_TRUE(out.startsWith(c.out)) << what << ": " << out.toStdString();
         else
             EXPECT_TRUE(out.isEmpty()) << what;
+        // A terminal of 80 columns shows every line whole, a wide character taking two.
+        for (const QString& line : out.split(QLatin1Char('\n')))
+            EXPECT_LE(platform::text::ansiWidth(line), 80) << line.toStdString();
         EXPECT_TRUE(error.contains(c.error)) << what << ": " << error.toStdString();
     }
 }
