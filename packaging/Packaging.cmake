@@ -7,7 +7,17 @@ set(NORVA_MAINTAINER "Seed a009881e maintainers <maintainers@users.noreply.c-see
 # (scripts/package.sh sets the last commit's), so that a package built twice is the same.
 string(TIMESTAMP NORVA_RELEASE_DATE "%Y-%m-%d" UTC)
 
-install(TARGETS norva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Folders 0755, files 0644 and the program 0755, whatever the umask of whoever builds the package.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+install(TARGETS norva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The compilers' names and versions (.comment) are no part of the program: Debian's own tools strip
+# them, and so does the install.
+install(CODE "execute_process(COMMAND objcopy --remove-section=.comment
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/norva\")")
+# Lintian's tags that are right for this package, each with its reason in the file.
+install(FILES packaging/norva.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME norva)
 install(FILES resources/norva.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES resources/norva-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME norva.xml)
 configure_file(resources/norva.metainfo.xml ${CMAKE_CURRENT_BINARY_DIR}/io.github.norva.norva.metainfo.xml @ONLY)
@@ -48,11 +58,13 @@ foreach(page norva.html norva-main.png)
 endforeach()
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES packaging/norva.doc-base DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base RENAME norva)
+# The manual page as Debian has it: English (untranslated) in man1, Japanese in man/ja/man1.
 configure_file(packaging/norva.1 ${CMAKE_CURRENT_BINARY_DIR}/packaging/norva.1 @ONLY)
+configure_file(packaging/norva.ja.1 ${CMAKE_CURRENT_BINARY_DIR}/packaging/norva.ja.1 @ONLY)
 set(gzipped)
-foreach(file norva.1 changelog.Debian)
+foreach(file norva.1 norva.ja.1 changelog.Debian)
   set(source ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${file})
-  if(file STREQUAL "norva.1")
+  if(file MATCHES "^norva")
     set(source ${CMAKE_CURRENT_BINARY_DIR}/packaging/${file})
   endif()
   list(APPEND gzipped ${CMAKE_CURRENT_BINARY_DIR}/packaging/${file}.gz)
@@ -64,6 +76,8 @@ foreach(file norva.1 changelog.Debian)
 endforeach()
 add_custom_target(norva_gzipped ALL DEPENDS ${gzipped})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/norva.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/norva.ja.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1
+        RENAME norva.1.gz)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)

@@ -41,9 +41,19 @@ for file in /usr/bin/norva /usr/share/applications/norva.desktop \
   /usr/share/icons/hicolor/48x48/apps/norva.png /usr/share/icons/hicolor/256x256/apps/norva.png \
   /usr/share/norva/norva.html /usr/share/norva/norva-main.png \
   /usr/share/doc/norva/norva.html /usr/share/doc/norva/norva-main.png /usr/share/doc/norva/copyright \
-  /usr/share/doc/norva/changelog.Debian.gz /usr/share/man/man1/norva.1.gz /usr/share/doc-base/norva; do
+  /usr/share/doc/norva/changelog.Debian.gz /usr/share/man/man1/norva.1.gz /usr/share/man/ja/man1/norva.1.gz \
+  /usr/share/doc-base/norva /usr/share/lintian/overrides/norva; do
   grep -qx "$file" "$work/contents" || fail "$file is not in the package"
 done
+# Whatever the umask of whoever built it: folders 0755, files 0644, the program 0755.
+dpkg-deb -c "$deb" | awk '{print $1, $6}' | while read -r mode path; do
+  case "$mode:$path" in
+    d*) [ "$mode" = drwxr-xr-x ] ;;
+    l*) true ;;
+    *:./usr/bin/norva) [ "$mode" = -rwxr-xr-x ] ;;
+    *) [ "$mode" = -rw-r--r-- ] ;;
+  esac || { echo "$mode $path"; exit 1; }
+done >"$work/modes" || fail "a file of another mode: $(cat "$work/modes")"
 for dependency in libqt6svg6 qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho libqt6widgets6 libqt6printsupport6; do
   dpkg-deb -f "$deb" Depends | grep -q "$dependency" || fail "the package does not depend on $dependency"
 done
@@ -64,25 +74,60 @@ grep -q "date=\"$(date -u -d "@$SOURCE_DATE_EPOCH" +%Y-%m-%d)\"" "$metainfo" \
   || fail "the release date is not the build's"
 grep -q 'pattern="\*.mpl" weight="60"' "$work/tree/usr/share/mime/packages/norva.xml" || fail "no *.mpl glob"
 
-echo "-- manual page"
-warnings="$(MANWIDTH=80 man --warnings -l "$work/tree/usr/share/man/man1/norva.1.gz" 2>&1 >"$work/man.txt")"
-[ -z "$warnings" ] || fail "man prints warnings: $warnings"
-python3 - "$work/man.txt" <<'PY' || fail "the manual page runs past 80 columns"
+echo "-- manual pages"
+# The English page in man1, the Japanese one in man/ja/man1: no warning from man at 60 or at 80
+# columns, in the locales each is read in, and no line past the width.
+man_check() { # page locale width
+  local warnings
+  warnings="$(LANG="$2" LC_ALL="$2" MANWIDTH="$3" man --warnings -l "$1" 2>&1 >"$work/man.txt")"
+  [ -z "$warnings" ] || fail "man prints warnings for $1 under $2 at $3 columns: $warnings"
+  python3 - "$work/man.txt" "$3" <<'PY' || fail "$1 runs past $3 columns under $2"
 import sys, unicodedata
-for line in open(sys.argv[1], encoding="utf-8"):
+for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
     width = sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line.rstrip("\n"))
-    if width > 80:
+    if width > int(sys.argv[2]):
+        sys.exit(1)
+PY
+}
+japanese_locales="C.UTF-8"
+if locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\?8'; then japanese_locales="C.UTF-8 ja_JP.UTF-8"; fi
+for width in 60 80; do
+  for locale in C C.UTF-8; do man_check "$work/tree/usr/share/man/man1/norva.1.gz" "$locale" "$width"; done
+  for locale in $japanese_locales; do man_check "$work/tree/usr/share/man/ja/man1/norva.1.gz" "$locale" "$width"; done
+done
+zcat "$work/tree/usr/share/man/man1/norva.1.gz" | grep -q 'copy MP3 files' || fail "the page in man1 is not the English one"
+
+echo "-- --help fits 80 columns"
+"$work/tree/usr/bin/norva" --help >"$work/help.txt" 2>/dev/null || true
+python3 - "$work/help.txt" <<'PY' || fail "norva --help runs past 80 columns: $(cat "$work/help.txt")"
+import sys, unicodedata
+text = open(sys.argv[1], encoding="utf-8").read()
+if "--version" not in text:
+    sys.exit(1)
+for line in text.splitlines():
+    if sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line) > 80:
         sys.exit(1)
 PY
 
 echo "-- the same package twice"
-(cd "$root/build/package" && cpack -G DEB -B "$work/cpack" -D CPACK_OUTPUT_FILE_PREFIX="$work/again" >/dev/null)
+(cd "$root/build/package" && umask 022 && cpack -G DEB -B "$work/cpack" -D CPACK_OUTPUT_FILE_PREFIX="$work/again" >/dev/null)
 dpkg-deb -c "$deb" >"$work/first.list"
 dpkg-deb -c "$work/again"/norva_*.deb >"$work/second.list"
 cmp -s "$work/first.list" "$work/second.list" || fail "a second build lists other files or dates: $(diff "$work/first.list" "$work/second.list" | head -5)"
 
 echo "-- lintian"
-lintian --fail-on error "$deb"
+# Every tag, to the pedantic ones and the informational ones, is either mended or overridden with
+# its reason (packaging/norva.lintian-overrides).
+lintian --pedantic -I "$deb" 2>&1 | grep -v 'running with root privileges' >"$work/lintian" || true
+if grep -q '^[EWIPX]: ' "$work/lintian"; then
+  fail "lintian tags without an override: $(cat "$work/lintian")"
+fi
+
+# A ノルヴァ the user installed is theirs: nothing is installed over it, and nothing is removed.
+if dpkg-query -W -f '${Status}' norva 2>/dev/null | grep -q 'ok installed'; then
+  echo "norva $(dpkg-query -W -f '${Version}' norva) is installed: the package was checked without installing it; the installed one stays as it is"
+  exit 0
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
   if [ -n "${CI:-}" ]; then
@@ -105,8 +150,14 @@ printf 'MPLS0100\000\000\000\000' >"$work/00001.mpl"
 type_of() { gio info -a standard::content-type "$1" | sed -n 's/.*standard::content-type: //p'; }
 [ "$(type_of "$work/songs.mpl")" = application/x-norva-list ] || fail "songs.mpl is $(type_of "$work/songs.mpl")"
 for playlist in 00000.MPL 00001.mpl; do
-  [ "$(type_of "$work/$playlist")" != application/x-norva-list ] || fail "a camcorder's $playlist is taken for a list"
+  [ "$(type_of "$work/$playlist")" = application/x-avchd-playlist ] \
+    || fail "a camcorder's $playlist is $(type_of "$work/$playlist")"
 done
+# A Blu-ray playlist begins like a camcorder's, but its name is its own.
+printf 'MPLS0200\000\000\000\000' >"$work/00000.mpls"
+case "$(type_of "$work/00000.mpls")" in
+  application/x-norva-list | application/x-avchd-playlist) fail "a Blu-ray 00000.mpls is $(type_of "$work/00000.mpls")" ;;
+esac
 [ "$(xdg-mime query default audio/mpeg)" != norva.desktop ] || fail "ノルヴァ is the default MP3 player"
 # Play-all hands its playlist to the desktop's player: were ノルヴァ the handler of playlists, it
 # would start itself again.
@@ -131,6 +182,15 @@ if norva --no-such-option 2>"$work/error"; then
   fail "an unknown option did not fail"
 fi
 grep -q 'no-such-option' "$work/error" || fail "an unknown option got no error: $(cat "$work/error")"
+
+echo "-- a check run while ノルヴァ is installed leaves it installed"
+dpkg -L norva | sort >"$work/files-before"
+"$0" >"$work/nested.log" 2>&1 || fail "the check with ノルヴァ installed failed: $(tail -5 "$work/nested.log")"
+grep -q 'is installed: the package was checked without installing it' "$work/nested.log" \
+  || fail "the check with ノルヴァ installed did not say so: $(tail -3 "$work/nested.log")"
+dpkg-query -W -f '${Status} ${Version}' norva | grep -q "ok installed $version-" || fail "the installed ノルヴァ was removed"
+dpkg -L norva | sort | cmp -s - "$work/files-before" || fail "the installed ノルヴァ lost files"
+[ -x /usr/bin/norva ] || fail "the installed program is gone"
 
 echo "-- the installed program, files opened from the command line"
 "$root/scripts/use-installed.sh" "$work"

@@ -5,6 +5,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 dir="$root/build/package"
+# The package's modes are set where it is assembled; a umask of 077 must not make folders only
+# root can enter.
+umask 022
 # Debian's hardening flags, as a package built by Debian's own tools gets them.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 # The same sources give the same package: its dates are the last commit's unless told otherwise.

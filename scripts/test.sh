@@ -31,7 +31,8 @@ run_config sanitize -DCMAKE_BUILD_TYPE=Debug -DNORVA_WERROR=ON -DNORVA_SANITIZE=
 
 # The Debian package: built, checked, and (as root) installed, used and removed again.
 echo "== package =="
-"$root/scripts/package.sh"
+# Built under the strictest umask: the package's modes must not depend on it.
+(umask 077 && "$root/scripts/package.sh")
 "$root/scripts/check-package.sh"
 
 # Every reader of outside input, fuzzed briefly: its seeds, then a few seconds of new inputs.
