@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QHBoxLayout>
@@ -67,9 +68,14 @@ QStringList qtNameFilters(const QString& vclFilter)
     QStringList filters;
     const QStringList parts = vclFilter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (QString& p : patterns)
-            p = caseless(p.trimmed());
+        // Each pattern as written first: a save dialog takes the first one's extension for the name
+        // when the user changes the filter. Then its caseless twin, which matches any case.
+        QStringList patterns;
+        for (const QString& written : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            patterns << written.trimmed();
+            if (caseless(written.trimmed()) != written.trimmed())
+                patterns << caseless(written.trimmed());
+        }
         filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return filters;
@@ -144,23 +150,31 @@ std::optional<QString> QtDialogHost::saveFile(const FileDialogRequest& request)
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setDefaultSuffix(request.defaultExt);
-    if (request.extensionFromFilter) {
-        const QStringList parts = request.filter.split(QLatin1Char('|'));
-        QFileDialog* shown = dialog.get();
-        QObject::connect(dialog.get(), &QFileDialog::filterSelected, dialog.get(),
-                         [shown, parts](const QString& filter) {
-                             const qsizetype index = shown->nameFilters().indexOf(filter);
-                             if (index < 0 || 2 * index + 1 >= parts.size())
-                                 return;
-                             const QString pattern = parts[2 * index + 1].section(QLatin1Char(';'), 0, 0).trimmed();
-                             if (pattern.startsWith(QLatin1String("*.")))
-                                 shown->setDefaultSuffix(pattern.mid(2));
-                         });
-    }
+    // With a suffix per filter, the dialog's one default suffix stays unset: the chosen filter's
+    // extension is added after it closes, to a name that has none.
+    if (!request.extensionFromFilter)
+        dialog->setDefaultSuffix(request.defaultExt);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog->selectedFiles().constFirst();
+    QString chosen = dialog->selectedFiles().constFirst();
+    if (request.extensionFromFilter && !QFileInfo(chosen).fileName().contains(QLatin1Char('.'))) {
+        const QStringList parts = request.filter.split(QLatin1Char('|'));
+        // The dialog names the chosen filter without the patterns it hides.
+        const QString selected = dialog->selectedNameFilter();
+        const QStringList shown = dialog->nameFilters();
+        qsizetype index = -1;
+        for (qsizetype i = 0; i < shown.size() && index < 0; ++i) {
+            if (shown[i] == selected || shown[i].startsWith(selected + QStringLiteral(" (")))
+                index = i;
+        }
+        QString pattern = index >= 0 && 2 * index + 1 < parts.size()
+                              ? parts[2 * index + 1].section(QLatin1Char(';'), 0, 0).trimmed()
+                              : QString();
+        const QString extension = pattern.startsWith(QLatin1String("*.")) ? pattern.mid(2) : request.defaultExt;
+        if (!extension.isEmpty())
+            chosen += QLatin1Char('.') + extension;
+    }
+    return chosen;
 }
 
 std::optional<QString> QtDialogHost::browseFolder(const FolderRequest& request)

@@ -7,11 +7,13 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "support/QtPrinters.h"
@@ -110,6 +112,51 @@ TEST(QtDialogHost, AYesNoCancelQuestionDefaultsToTheMilderAnswer)
     EXPECT_EQ(pressing(button(QStringLiteral("はい"))), platform::ui::ModalResult::Yes);
     EXPECT_EQ(pressing(button(QStringLiteral("いいえ"))), platform::ui::ModalResult::No);
     EXPECT_EQ(pressing(button(QStringLiteral("キャンセル"))), platform::ui::ModalResult::Cancel);
+}
+
+} // namespace
+
+namespace {
+
+// The save dialog of a playlist: a name typed without an extension gets the chosen filter's.
+TEST(QtDialogHostSave, ANameWithoutExtensionGetsTheChosenFilters)
+{
+    QTemporaryDir dir;
+    platform::ui::QtDialogHost host;
+    platform::ui::FileDialogRequest request;
+    request.filter = QStringLiteral("M3U8 プレイリスト (*.m3u8)|*.m3u8|M3U プレイリスト (*.m3u)|*.m3u");
+    request.initialDir = dir.path();
+    request.defaultExt = QStringLiteral("m3u8");
+    request.extensionFromFilter = true;
+    const struct {
+        int filter;
+        const char* typed;
+        const char* saved;
+    } cases[] = {{1, "mix", "mix.m3u"}, {0, "mix", "mix.m3u8"}, {1, "mix.txt", "mix.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectNameFilter(dialog->nameFilters().at(c.filter));
+            dialog->selectFile(QString::fromUtf8(c.typed));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        EXPECT_EQ(host.saveFile(request), dir.path() + QLatin1Char('/') + QString::fromUtf8(c.saved));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Changing the filter of a save dialog puts the filter's own extension on the name, never a
+// pattern; every filter still matches names of any case.
+TEST(QtDialogHostSave, FiltersKeepTheirExtensionsAsWritten)
+{
+    EXPECT_EQ(platform::ui::qtNameFilters(QStringLiteral("M3U プレイリスト (*.m3u)|*.m3u|すべてのファイル (*)|*")),
+              (QStringList{QStringLiteral("M3U プレイリスト (*.m3u) (*.m3u *.[mM]3[uU])"),
+                           QStringLiteral("すべてのファイル (*) (*)")}));
 }
 
 } // namespace
