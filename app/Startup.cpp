@@ -2,6 +2,10 @@
 
 #include "app/Unit1.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include <QApplication>
 #include <QMetaObject>
 
@@ -35,12 +39,47 @@ void setUpApplication()
     platform::ui::installJapaneseQtTexts();
 }
 
+namespace {
+
+const char kNoDisplay[] = "norva: 画面（ディスプレイ）に接続できないため起動できません。"
+                          "デスクトップの中で起動するか、DISPLAY を設定してください。\n";
+
+QtMessageHandler g_qtMessages = nullptr;
+
+// Until the window system answers, Qt's notes about it (and its fatal advice to reinstall the
+// program) are replaced by one line of ours, and the program ends with status 1.
+void whileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplay, stderr);
+        std::_Exit(1);
+    }
+    if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0)
+        return;
+    if (g_qtMessages)
+        g_qtMessages(type, context, message);
+}
+
+bool displayNamed()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
 int runProgram(int argc, char** argv)
 {
     const CommandLine commandLine = readCommandLine(argc, argv);
     if (commandLine.exitCode)
         return *commandLine.exitCode;
+    if (!displayNamed()) {
+        std::fputs(kNoDisplay, stderr);
+        return 1;
+    }
+    g_qtMessages = qInstallMessageHandler(whileConnecting);
     QApplication app(argc, argv);
+    qInstallMessageHandler(g_qtMessages);
     setUpApplication();
     // An error that escapes start-up is shown, and the program ends normally.
     bool started = false;

@@ -125,3 +125,32 @@ TEST(CommandLine, OptionsAnswerOnTheTerminalWithoutADisplay)
 }
 
 } // namespace
+
+namespace {
+
+// Without a display the program says so in one line of its own and ends with status 1, before Qt
+// writes anything: no display named, and a display that cannot be opened.
+TEST(CommandLine, WithoutADisplayOneLineAndStatusOne)
+{
+    for (const QString& display : {QString(), QStringLiteral(":987")}) {
+        SCOPED_TRACE(display.toStdString());
+        QProcess norva;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (!display.isEmpty())
+            environment.insert(QStringLiteral("DISPLAY"), display);
+        norva.setProcessEnvironment(environment);
+        norva.start(QStringLiteral(NORVA_PROGRAM), {});
+        ASSERT_TRUE(norva.waitForFinished(30000));
+        const QString error = QString::fromUtf8(norva.readAllStandardError());
+        EXPECT_EQ(norva.exitStatus(), QProcess::NormalExit) << "no abort, no core dump";
+        EXPECT_EQ(norva.exitCode(), 1);
+        EXPECT_TRUE(error.startsWith(QStringLiteral("norva: 画面（ディスプレイ）に接続できない")))
+            << error.toStdString();
+        EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << error.toStdString();
+    }
+}
+
+} // namespace
