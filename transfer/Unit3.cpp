@@ -86,6 +86,9 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
 void TForm3::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Whatever had the focus when it was last closed, the dialog opens on the list: Enter must
+    // never reach a delete button by surprise.
+    ListBox1->setFocus(Qt::OtherFocusReason);
     platform::ui::guarded([this] { FormActivate(); });
 }
 

@@ -128,6 +128,23 @@ TEST_F(DestinationCheck, EnterInTheListDeletesNothing)
     EXPECT_EQ(platform::fs::findEntries(destination.path(), QStringLiteral(".mp3")).size(), 2);
 }
 
+// Closed while a delete button had the focus, the dialog opens again on the list: Enter on
+// opening it deletes nothing.
+TEST_F(DestinationCheck, ReopenedItHasTheFocusOnTheList)
+{
+    for (const char* name : {"a.mp3", "b.mp3"})
+        fixtures::writeFile(destination.path(), QString::fromLatin1(name), "x");
+    for (QPushButton* button : {Form3->Button2, Form3->Button3}) {
+        whileOpen([&] { button->setFocus(); });
+        whileOpen([&] {
+            EXPECT_EQ(Form3->focusWidget(), Form3->ListBox1) << button->objectName().toStdString();
+            QTest::keyClick(Form3->focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(Form3->ListBox1->count(), 2);
+        });
+    }
+    EXPECT_EQ(platform::fs::findEntries(destination.path(), QStringLiteral(".mp3")).size(), 2);
+}
+
 // A name written on a Japanese Windows machine is shown decoded and deleted by its own bytes; a
 // name that looks like markup is shown as it is.
 TEST_F(DestinationCheck, NamesThatAreNotUtf8OrLookLikeMarkup)
