@@ -85,6 +85,10 @@ void TForm1::wireControllers(std::shared_ptr<const TransferServices> services)
     connect(m_transfer, &TransferController::runningChanged, this, &TForm1::holdCommands);
     connect(m_transfer, &TransferController::statusMessage, statusBar(),
             [this](const QString& sentence) { statusBar()->showMessage(sentence); });
+    // 並べ替えを元に戻す is there only while a sort can be taken back.
+    QAction* undoSortItem = findChild<QAction*>(QStringLiteral("N22"));
+    undoSortItem->setEnabled(false);
+    connect(m_trackList, &TrackListController::undoSortAvailable, undoSortItem, &QAction::setEnabled);
     connect(m_trackList, &TrackListController::statusMessage, statusBar(),
             [this](const QString& sentence) { statusBar()->showMessage(sentence); });
     connect(m_transfer, &TransferController::toolRequested, m_options, &OptionsController::Tool1Click);

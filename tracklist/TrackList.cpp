@@ -29,7 +29,7 @@ TrackListController::TrackListController(const Widgets& widgets, const Options& 
     : QObject(parent), m_widgets(widgets), m_options(options)
 {
     // A sort can be taken back only while the list holds the same rows in the order it made.
-    const auto forgetSort = [this] { m_undoOrder.clear(); };
+    const auto forgetSort = [this] { setUndoOrder({}); };
     connect(m_widgets.rows, &QAbstractItemModel::rowsInserted, this, forgetSort);
     connect(m_widgets.rows, &QAbstractItemModel::rowsRemoved, this, forgetSort);
     connect(m_widgets.rows, &QAbstractItemModel::rowsMoved, this, forgetSort);
@@ -167,17 +167,27 @@ void TrackListController::sortList(ListOrder order)
         return;
     const std::vector<int> arranged = sortedOrder(*m_widgets.rows, order);
     m_widgets.rows->arrange(arranged);
-    m_undoOrder = inverseOrder(arranged);
+    setUndoOrder(inverseOrder(arranged));
     const int selected = selectedRow();
     if (selected >= 0)
         m_widgets.view->scrollTo(m_widgets.rows->index(selected, 0));
+}
+
+void TrackListController::setUndoOrder(std::vector<int> order)
+{
+    const bool was = !m_undoOrder.empty();
+    m_undoOrder = std::move(order);
+    if (was != !m_undoOrder.empty())
+        emit undoSortAvailable(!m_undoOrder.empty());
 }
 
 void TrackListController::undoSort()
 {
     if (m_undoOrder.size() != static_cast<size_t>(m_widgets.rows->count()))
         return;
-    m_widgets.rows->arrange(std::exchange(m_undoOrder, {}));
+    const std::vector<int> order = std::exchange(m_undoOrder, {});
+    emit undoSortAvailable(false);
+    m_widgets.rows->arrange(order);
     const int selected = selectedRow();
     if (selected >= 0)
         m_widgets.view->scrollTo(m_widgets.rows->index(selected, 0));

@@ -91,9 +91,13 @@ signals:
     void listNameChanged(const QString& name);
     // A sentence for the status bar.
     void statusMessage(const QString& sentence);
+    // 並べ替えを元に戻す has a sort to take back (true), or no longer has one.
+    void undoSortAvailable(bool available);
 
 private:
     void refreshVerdict();
+    // Keeps the order that puts the last sort back (empty: none), and says when that changes.
+    void setUndoOrder(std::vector<int> order);
     void moveSelected(int from, int target);
 
     Widgets m_widgets;

@@ -246,6 +246,8 @@ TEST_F(TrackList, PlayingUsesTheFullPathNotTheEditedCaption)
 // order back with the captions as edited, and any other change of the list ends the undo.
 TEST_F(TrackList, SortingArrangesTheListAndCanBeTakenBack)
 {
+    QAction* undo = form->findChild<QAction*>(QStringLiteral("N22"));
+    EXPECT_FALSE(undo->isEnabled()) << "no sort to take back at start";
     for (const char* name : {"10 c.mp3", "2 b.mp3", "A.mp3"})
         form->trackList().AddFile(mp3(QString::fromLatin1(name)));
     form->trackList().selectRow(0);
@@ -258,16 +260,19 @@ TEST_F(TrackList, SortingArrangesTheListAndCanBeTakenBack)
     EXPECT_EQ(captions(),
               (QStringList{QStringLiteral("10 c.mp3"), QStringLiteral("edited.mp3"), QStringLiteral("A.mp3")}));
     EXPECT_EQ(form->trackList().selectedRow(), 0);
-    trigger("N22"); // one step only
-    EXPECT_EQ(captions()[0], QStringLiteral("10 c.mp3"));
+    EXPECT_FALSE(undo->isEnabled()) << "one step only";
 
     trigger("N21");
     EXPECT_EQ(captions()[0], QStringLiteral("A.mp3"));
+    EXPECT_TRUE(undo->isEnabled());
     form->trackList().AddFile(mp3(QStringLiteral("new.mp3")));
-    trigger("N22");
-    EXPECT_EQ(captions(), (QStringList{QStringLiteral("A.mp3"), QStringLiteral("edited.mp3"),
-                                       QStringLiteral("10 c.mp3"), QStringLiteral("new.mp3")}))
-        << "a list changed otherwise is not put back";
+    EXPECT_FALSE(undo->isEnabled()) << "a list changed otherwise is not put back";
+    trigger("N21");
+    form->WMDropFiles({mp3(QStringLiteral("dropped.mp3"))});
+    EXPECT_FALSE(undo->isEnabled()) << "nor after a drop";
+    trigger("N21");
+    trigger("C1");
+    EXPECT_FALSE(undo->isEnabled()) << "nor after clearing";
     auto* menu = form->findChild<QMenu*>(QStringLiteral("N17"));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title(), QStringLiteral("リストを並べ替える(&O)"));
