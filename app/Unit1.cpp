@@ -195,8 +195,10 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // Closing during a run asks it to stop; the window stays until the run has ended.
+    // Closing during a run (終了する, the close box, Alt+F4) stops it after the file in hand, as 中止
+    // does; the window closes, its settings written, once the run has ended.
     if (m_transfer->isRunning()) {
+        m_closeWhenIdle = true;
         m_transfer->requestStop();
         event->ignore();
         return;

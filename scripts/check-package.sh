@@ -5,6 +5,8 @@
 # display (files opened from the command line, settings kept in ~/.config/norva/, the manual), and
 # purges it with everything its installation brought in.
 set -euo pipefail
+# Its fixtures must be readable by the unprivileged user it runs the program as, whatever the umask.
+umask 022
 root="$(cd "$(dirname "$0")/.." && pwd)"
 deb="$(ls "$root"/build/package/norva_*.deb)"
 version="$(dpkg-deb -f "$deb" Version)"

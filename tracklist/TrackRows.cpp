@@ -38,6 +38,8 @@ QVariant TrackRows::data(const QModelIndex& index, int role) const
     }
     if (role == kNotArrivedRole)
         return r.notArrived;
+    if (role == Qt::ToolTipRole && r.notArrived && !r.notArrivedReason.isEmpty())
+        return r.notArrivedReason;
     if (role == Qt::TextAlignmentRole && index.column() == 1)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
@@ -150,15 +152,17 @@ void TrackRows::arrange(const std::vector<int>& order)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void TrackRows::markNotArrived(const std::vector<int>& rows)
+void TrackRows::markNotArrived(const std::vector<int>& rows, const std::vector<QString>& reasons)
 {
     clearMarks();
-    for (const int r : rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int r = rows[i];
         if (r < 0 || r >= count())
             continue;
         m_rows[static_cast<size_t>(r)].notArrived = true;
+        m_rows[static_cast<size_t>(r)].notArrivedReason = i < reasons.size() ? reasons[i] : QString();
         m_marked = true;
-        emit dataChanged(index(r, 0), index(r, kColumns - 1), {kNotArrivedRole});
+        emit dataChanged(index(r, 0), index(r, kColumns - 1), {kNotArrivedRole, Qt::ToolTipRole});
     }
 }
 
@@ -170,7 +174,8 @@ void TrackRows::clearMarks()
     for (int r = 0; r < count(); ++r) {
         if (m_rows[static_cast<size_t>(r)].notArrived) {
             m_rows[static_cast<size_t>(r)].notArrived = false;
-            emit dataChanged(index(r, 0), index(r, kColumns - 1), {kNotArrivedRole});
+            m_rows[static_cast<size_t>(r)].notArrivedReason.clear();
+            emit dataChanged(index(r, 0), index(r, kColumns - 1), {kNotArrivedRole, Qt::ToolTipRole});
         }
     }
 }

@@ -12,8 +12,9 @@
 struct TrackRow {
     QString caption;
     QStringList subItems;
-    std::int64_t bytes = 0;  // sub-item 0 read back, kept so totals need no parsing
-    bool notArrived = false; // the last transfer did not put this file on the medium
+    std::int64_t bytes = 0;        // sub-item 0 read back, kept so totals need no parsing
+    bool notArrived = false;       // the last transfer did not put this file on the medium
+    QString notArrivedReason = {}; // why, in the status bar's words: the row's tooltip
 };
 
 // The list view's rows. Row order is transfer, print and playlist order.
@@ -54,8 +55,9 @@ public:
 
     std::int64_t totalBytes() const { return m_totalBytes; }
 
-    // Marks the rows whose files did not arrive; the marks last until the list next changes.
-    void markNotArrived(const std::vector<int>& rows);
+    // Marks the rows whose files did not arrive, each with its reason where reasons are given
+    // (shown as the row's tooltip); the marks last until the list next changes.
+    void markNotArrived(const std::vector<int>& rows, const std::vector<QString>& reasons = {});
 
 private:
     void clearMarks();

@@ -73,7 +73,8 @@ QString updateQuestion(const UpdatePlan& plan)
         text += QStringLiteral("\n　") + platform::text::decode(plan.unlisted[i]);
     if (deletions > kNamedInQuestion)
         text += QStringLiteral("\n　ほか%1個").arg(deletions - kNamedInQuestion);
-    text += QStringLiteral("\n\n「はい」でこれらを削除します。「いいえ」で残します（リストの曲のあとに並びます）。");
+    text += QStringLiteral("\n\n「はい」でこれらを削除します。「いいえ」で残します（リストの曲のあとに並びます）。"
+                           "「キャンセル」では何も変えません。");
     return text;
 }
 

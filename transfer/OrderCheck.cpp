@@ -35,6 +35,7 @@ OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheck
         bool keepsOrder = false;
         std::map<QString, std::pair<int, QString>> entries; // by key: position and the medium's name
         std::set<QString> counted;
+        std::set<QString> listed; // the names the list's rows have taken so far
         std::vector<int> listPositions;
     };
     std::map<QString, Folder> folders;
@@ -55,6 +56,10 @@ OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheck
     for (const TransferPass& pass : passes) {
         Folder& folder = folders[pass.folder];
         const QString key = keyOf(folder, pass.name);
+        if (!folder.listed.insert(key).second) {
+            report.sameName.push_back(pass.row);
+            continue;
+        }
         const auto found = folder.entries.find(key);
         const std::int64_t sourceSize = seams.size(pass.source);
         std::int64_t targetSize = -1;
@@ -63,8 +68,10 @@ OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheck
         const bool arrived = targetSize >= 0 && sourceSize >= 0 && targetSize == sourceSize;
         if (!arrived) {
             report.notArrived.push_back(pass.row);
-            if (targetSize >= 0 && sourceSize >= 0)
+            if (targetSize >= 0 && sourceSize >= 0) {
                 ++report.otherSize;
+                report.otherSizeRows.push_back(pass.row);
+            }
         } else if (folder.counted.insert(key).second) {
             ++report.present;
             folder.listPositions.push_back(found->second.first);
@@ -126,5 +133,26 @@ QString orderSentence(const OrderReport& report, OrderRemedy remedy)
         sentence +=
             QStringLiteral("そのうち%1個は、同じ名前でサイズの違うファイルが転送先にあるため、上書きしていません。")
                 .arg(report.otherSize);
+    if (!report.sameName.empty())
+        sentence += QStringLiteral("リストのMP3ファイルのうち%1個は、同じ名前の曲がリストの前の行にあるため、"
+                                   "転送していません（赤い行）。")
+                        .arg(static_cast<int>(report.sameName.size()));
     return sentence;
+}
+
+RedRows redRowsOf(const OrderReport& report)
+{
+    RedRows red;
+    const std::set<int> otherSize(report.otherSizeRows.begin(), report.otherSizeRows.end());
+    for (const int row : report.notArrived) {
+        red.rows.push_back(row);
+        red.reasons.push_back(otherSize.count(row) ? QStringLiteral(
+                                  "同じ名前でサイズの違うファイルが転送先にあるため、上書きしていません。")
+                                                   : QStringLiteral("転送先にありません。"));
+    }
+    for (const int row : report.sameName) {
+        red.rows.push_back(row);
+        red.reasons.push_back(QStringLiteral("同じ名前の曲がリストの前の行にあるため、転送していません。"));
+    }
+    return red;
 }

@@ -12,13 +12,17 @@
 
 // What the medium holds after a run, read back in its own order.
 struct OrderReport {
-    int copied = 0;              // files this run copied
-    int copiedInPlace = 0;       // of those, how many the medium shows, whole
-    int present = 0;             // the list's files on the medium, whole, each name once
-    int outOfOrder = 0;          // of those, how many stand out of list order (FAT and exFAT only)
-    bool orderChecked = false;   // every folder looked at keeps the order of its entries
-    std::vector<int> notArrived; // rows whose file is not on the medium, whole
-    int otherSize = 0;           // of those, how many have a file of their name there of another size
+    int copied = 0;                 // files this run copied
+    int copiedInPlace = 0;          // of those, how many the medium shows, whole
+    int present = 0;                // the list's files on the medium, whole, each name once
+    int outOfOrder = 0;             // of those, how many stand out of list order (FAT and exFAT only)
+    bool orderChecked = false;      // every folder looked at keeps the order of its entries
+    std::vector<int> notArrived;    // rows whose file is not on the medium, whole
+    int otherSize = 0;              // of those, how many have a file of their name there of another size
+    std::vector<int> otherSizeRows; // those rows
+    // Rows whose name an earlier row of the list already takes in their folder: only the first
+    // row of a name is copied. They are neither present nor in notArrived.
+    std::vector<int> sameName;
     // The list's files on the medium, whole, in list order, each name once: their folder as the
     // list gave it, and their name as the medium spells it.
     std::vector<std::pair<QString, QString>> songs;
@@ -36,7 +40,7 @@ struct OrderCheckSeams {
 // put it there; on FAT and exFAT names match as the medium matches them, without regard to case.
 // Files out of order are counted as the fewest that would have to move: the list's files there
 // minus the longest run of them that stands in list order on the medium. A name the list holds
-// twice counts once, at its first row.
+// twice counts at its first row; the later rows of that name are counted apart (sameName).
 OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheckSeams& seams);
 
 // The real file systems: directory search, file sizes, and FAT or exFAT by the mount's type.
@@ -49,3 +53,12 @@ enum class OrderRemedy { Update, EmptyAndTransfer };
 
 // The status bar's sentence for a report: the whole folder against the list.
 QString orderSentence(const OrderReport& report, OrderRemedy remedy);
+
+// The rows the list draws red after a command, each with its reason in the status sentence's words
+// (the row's tooltip): not on the medium, a file of that name with another size, a name an earlier
+// row takes.
+struct RedRows {
+    std::vector<int> rows;
+    std::vector<QString> reasons;
+};
+RedRows redRowsOf(const OrderReport& report);

@@ -65,6 +65,7 @@ void TransferController::showVerdict(const std::vector<TransferPass>& passes, Or
             all.push_back({row, folder(), m_rows.row(row).caption, m_rows.subItem(row, 1), false});
     }
     const OrderReport report = checkOrder(all, m_services->orderCheck);
+    const RedRows redRows = redRowsOf(report);
     QString sentence = note + orderSentence(report, remedy);
     // The playlist comes after the songs, so it never takes an entry among them.
     if (m_options.isWritePlaylist) {
@@ -75,7 +76,7 @@ void TransferController::showVerdict(const std::vector<TransferPass>& passes, Or
             sentence += QStringLiteral("プレイリスト %1 を書けませんでした。").arg(name);
     }
     emit statusMessage(sentence);
-    m_rows.markNotArrived(report.notArrived);
+    m_rows.markNotArrived(redRows.rows, redRows.reasons);
 }
 
 void TransferController::T2Click()

@@ -1,6 +1,7 @@
 #include "platform/text/SystemError.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace platform::text {
 
@@ -19,24 +20,35 @@ QString systemErrorText(int error)
     case EISDIR:
         return QStringLiteral("フォルダです。");
     case ENOTEMPTY:
-    case EEXIST:
         return QStringLiteral("フォルダが空ではありません。");
+    case EEXIST:
+        return QStringLiteral("同じ名前の項目がすでにあります。");
     case EBUSY:
         return QStringLiteral("使用中です。");
     case ENOSPC:
+    case EDQUOT:
         return QStringLiteral("空き容量が足りません。");
+    case EFBIG:
+        return QStringLiteral("ファイルが大きすぎます（FAT形式のメディアには4GBを超えるファイルを置けません）。");
     case EIO:
         return QStringLiteral("メディアの読み書きに失敗しました。");
     case ENODEV:
     case ENXIO:
     case ENOTCONN:
+    case ECONNABORTED:
+    case ENOMEDIUM:
+    case ESHUTDOWN:
         return QStringLiteral("メディアが見つかりません。");
     case ENAMETOOLONG:
         return QStringLiteral("名前が長すぎます。");
     case EXDEV:
         return QStringLiteral("別のドライブへは移動できません。");
-    default:
-        return QStringLiteral("システムエラー（エラー番号 %1）").arg(error);
+    default: {
+        // No words of ours: the system's own description beside the number.
+        char buffer[256] = {};
+        const char* described = strerror_r(error, buffer, sizeof buffer);
+        return QStringLiteral("システムエラー（エラー番号 %1：%2）").arg(error).arg(QString::fromLocal8Bit(described));
+    }
     }
 }
 

@@ -21,9 +21,25 @@
 namespace platform::ui {
 namespace {
 
+// The window a box belongs to: the open modal window, else the active one, else (an error from a
+// timer, or the program in the background) the program's visible main window, so that every box
+// stands centred in front of a window of ours.
 QWidget* modalParent()
 {
-    return QApplication::activeWindow();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    QWidget* fallback = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->windowType() == Qt::ToolTip || window->windowType() == Qt::Popup)
+            continue;
+        if (window->inherits("QMainWindow"))
+            return window;
+        if (!fallback)
+            fallback = window;
+    }
+    return fallback;
 }
 
 QString caseless(const QString& pattern)

@@ -26,7 +26,7 @@ public:
     }
 
     // Asked of xdg-mime, which the opening itself goes through on a desktop without a portal.
-    QString handlerOf(const QString& target) override
+    std::optional<QString> handlerOf(const QString& target) override
     {
         const QString type = QMimeDatabase().mimeTypeForFile(target).name();
         QProcess query;
@@ -34,8 +34,10 @@ public:
         if (!query.waitForFinished(5000)) {
             query.kill();
             query.waitForFinished(1000);
-            return {};
+            return std::nullopt;
         }
+        if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+            return std::nullopt;
         return QString::fromUtf8(query.readAllStandardOutput()).trimmed();
     }
 };
@@ -44,9 +46,9 @@ public:
 
 Shell::~Shell() = default;
 
-QString Shell::handlerOf(const QString&)
+std::optional<QString> Shell::handlerOf(const QString&)
 {
-    return {};
+    return std::nullopt;
 }
 
 Shell& shell()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 // The hand-off to the desktop that the original made through ShellExecute.
@@ -14,9 +16,9 @@ public:
     // Starts a program file directly, its parameters split into arguments as a command line would
     // split them, but never passed through a shell.
     virtual void run(const QString& program, const QString& parameters) = 0;
-    // The desktop file ("player.desktop") of the application open() would hand target to; empty
-    // when the desktop does not say.
-    virtual QString handlerOf(const QString& target);
+    // The desktop file ("player.desktop") of the application open() would hand target to: empty
+    // when the desktop names none for its type, nullopt when the desktop could not be asked.
+    virtual std::optional<QString> handlerOf(const QString& target);
 };
 
 Shell& shell();

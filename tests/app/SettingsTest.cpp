@@ -79,6 +79,39 @@ TEST_F(Settings, AnEndAskedForBySignalClosesAsTheCloseBoxDoes)
     EXPECT_TRUE(fixtures::readFile(home->settingsFile()).startsWith("[Form]\r\nTop="));
 }
 
+// 終了する and the close box during a run stop it after the file in hand, then close the window
+// with the settings written.
+TEST_F(Settings, ClosingDuringARunStopsItThenCloses)
+{
+    for (const char* how : {"X1", "close box"}) {
+        SCOPED_TRACE(how);
+        QFile::remove(home->settingsFile());
+        start();
+        form->show();
+        for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
+            form->trackList().AddFile(song(QString::fromLatin1(name)));
+        QTemporaryDir destination;
+        form->Edit1->setText(destination.path());
+        bool visibleDuringRun = false;
+        services->copying.wait = [&](int) {
+            if (qstrcmp(how, "X1") == 0)
+                form->findChild<QAction*>(QStringLiteral("X1"))->trigger();
+            else
+                form->close();
+            QCoreApplication::sendPostedEvents();
+            visibleDuringRun = form->isVisible();
+        };
+        form->transfer().T2Click();
+        EXPECT_TRUE(visibleDuringRun) << "the window stays while the file in hand is finished";
+        EXPECT_TRUE(QFile::exists(destination.filePath(QStringLiteral("a.mp3"))));
+        EXPECT_FALSE(QFile::exists(destination.filePath(QStringLiteral("c.mp3")))) << "the run stopped";
+        QCoreApplication::sendPostedEvents();
+        EXPECT_FALSE(form->isVisible()) << "then the window closed";
+        EXPECT_TRUE(fixtures::readFile(home->settingsFile()).startsWith("[Form]\r\nTop="));
+        destroyWindows();
+    }
+}
+
 // A start and a close without changes leave the file byte for byte: the window neither grows by
 // its frame nor creeps by its title bar, wherever the platform reports the frame.
 TEST_F(Settings, AStartAndACloseLeaveTheFileAsItWas)

@@ -11,6 +11,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -157,6 +158,33 @@ TEST(QtDialogHostSave, FiltersKeepTheirExtensionsAsWritten)
     EXPECT_EQ(platform::ui::qtNameFilters(QStringLiteral("M3U プレイリスト (*.m3u)|*.m3u|すべてのファイル (*)|*")),
               (QStringList{QStringLiteral("M3U プレイリスト (*.m3u) (*.m3u *.[mM]3[uU])"),
                            QStringLiteral("すべてのファイル (*) (*)")}));
+}
+
+} // namespace
+
+namespace {
+
+// With no window of ours active (an error from a timer, the program in the background), a box
+// still belongs to the program's window.
+TEST(QtDialogHostParent, ABoxWithoutAnActiveWindowBelongsToTheMainWindow)
+{
+    QMainWindow main;
+    main.show();
+    QApplication::setActiveWindow(nullptr);
+    platform::ui::QtDialogHost host;
+    platform::ui::MessageRequest request;
+    request.caption = QStringLiteral("エラー");
+    request.text = QStringLiteral("x");
+    request.type = platform::ui::MsgDlgType::Error;
+    QWidget* parent = nullptr;
+    QTimer::singleShot(0, [&parent] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        parent = box->parentWidget();
+        box->findChild<QDialogButtonBox*>()->buttons().constFirst()->click();
+    });
+    host.message(request);
+    EXPECT_EQ(parent, &main);
 }
 
 } // namespace

@@ -88,8 +88,9 @@ public:
         calls.push_back({QStringLiteral("run"), program, parameters});
     }
 
-    QString handlerOf(const QString&) override { return handler; }
+    std::optional<QString> handlerOf(const QString&) override { return handler; }
 
     std::vector<Call> calls;
-    QString handler; // the desktop file handlerOf() names
+    // The desktop file handlerOf() names: a player unless a test says otherwise.
+    std::optional<QString> handler = QStringLiteral("player.desktop");
 };

@@ -279,19 +279,21 @@ TEST_F(TrackList, SortingArrangesTheListAndCanBeTakenBack)
     EXPECT_EQ(menu->actions().size(), 4);
 }
 
-// Where the desktop would hand a song or the playlist to this program itself, nothing starts a
-// second window: the user is told that no player is set up.
+// Where the desktop would hand a song or the playlist to this program itself, or to no player,
+// nothing is handed over: the user is told that no player is set up.
 TEST_F(TrackList, ASongIsNeverHandedToThisProgramItself)
 {
     form->trackList().AddFile(mp3(QStringLiteral("a.mp3")));
     form->trackList().selectRow(0);
-    shell.handler = QStringLiteral("norva.desktop");
-    for (const char* command : {"M1", "P1"}) {
-        dialogs.answerMessage(platform::ui::ModalResult::Ok);
-        trigger(command);
-        EXPECT_EQ(dialogs.asked().back().message.caption, QStringLiteral("エラー"));
-        EXPECT_TRUE(dialogs.asked().back().message.text.startsWith(
-            QStringLiteral("このファイルを演奏するプレーヤーが設定されていません。")));
+    for (const QString& handler : {QStringLiteral("norva.desktop"), QString()}) {
+        shell.handler = handler; // this program, or no player at all
+        for (const char* command : {"M1", "P1"}) {
+            dialogs.answerMessage(platform::ui::ModalResult::Ok);
+            trigger(command);
+            EXPECT_EQ(dialogs.asked().back().message.caption, QStringLiteral("エラー"));
+            EXPECT_TRUE(dialogs.asked().back().message.text.startsWith(
+                QStringLiteral("このファイルを演奏するプレーヤーが設定されていません。")));
+        }
     }
     EXPECT_TRUE(shell.calls.empty());
     shell.handler = QStringLiteral("org.gnome.Rhythmbox3.desktop");

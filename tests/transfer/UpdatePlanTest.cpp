@@ -72,7 +72,8 @@ TEST_F(UpdatePlanning, TheQuestionSaysExactlyWhatWillHappen)
         QStringLiteral("2曲をコピーし、リストにない17個のファイルを削除して、リストの順に並べ直します。")));
     EXPECT_TRUE(question.contains(QStringLiteral("\n　old14.mp3\n　ほか2個")));
     EXPECT_FALSE(question.contains(QStringLiteral("old15.mp3")));
-    EXPECT_TRUE(question.endsWith(QStringLiteral("「いいえ」で残します（リストの曲のあとに並びます）。")));
+    EXPECT_TRUE(question.endsWith(
+        QStringLiteral("「いいえ」で残します（リストの曲のあとに並びます）。「キャンセル」では何も変えません。")));
 
     entries = {};
     onMedium("c.mp3");
