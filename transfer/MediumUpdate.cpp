@@ -33,7 +33,11 @@ UpdatePlan planUpdate(const TrackRows& rows, const QString& folder, const platfo
     for (int row = 0; row < rows.count(); ++row) {
         const QString caption = rows.row(row).caption;
         const QString key = platform::fs::caselessKey(QFile::encodeName(caption));
-        if (!listed.insert(key).second || !platform::fs::isPlainFileName(caption))
+        if (!listed.insert(key).second) {
+            plan.sameName << caption;
+            continue;
+        }
+        if (!platform::fs::isPlainFileName(caption))
             continue;
         if (onMedium.count(key) == 0) {
             plan.toCopy.push_back(row);
@@ -66,6 +70,16 @@ QString updateQuestion(const UpdatePlan& plan)
     else
         text = QStringLiteral("転送先のファイルを、リストの順に並べ直します。");
     text += QStringLiteral("\nコピーは足りない曲だけで、転送先のファイルを上書きすることはありません。");
+    if (!plan.sameName.isEmpty()) {
+        // Two rows of one name cannot both be there: the first of each is the one that counts.
+        text += QStringLiteral("\n\nリストには、同じ名前の曲が%1個あります。それぞれ最初の行の曲だけを置き、"
+                               "次の曲は転送しません（赤い行）：")
+                    .arg(plan.sameName.size());
+        for (qsizetype i = 0; i < plan.sameName.size() && i < kNamedInQuestion; ++i)
+            text += QStringLiteral("\n　") + plan.sameName[i];
+        if (plan.sameName.size() > kNamedInQuestion)
+            text += QStringLiteral("\n　ほか%1個").arg(plan.sameName.size() - kNamedInQuestion);
+    }
     if (deletions == 0)
         return text + QStringLiteral("\nよろしいですか？");
     text += QStringLiteral("\n\nリストにないファイル：");

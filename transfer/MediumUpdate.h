@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "platform/fs/DirectorySearch.h"
 
@@ -20,6 +21,7 @@ struct UpdatePlan {
     QList<QByteArray> unlisted;     // MP3 files in the folder that the list does not have
     std::int64_t unlistedBytes = 0; // their sizes together
     std::vector<int> otherSize;     // rows whose name is there with another size: never overwritten
+    QStringList sameName;           // captions of rows whose name an earlier row takes: not copied
 
     bool changesNothing() const { return toCopy.empty() && unlisted.isEmpty(); }
 };

@@ -9,6 +9,7 @@
 #include "platform/fs/FileInfo.h"
 #include "platform/fs/Mounts.h"
 #include "platform/fs/PathParts.h"
+#include "tracklist/TrackRows.h"
 
 namespace {
 
@@ -155,4 +156,30 @@ RedRows redRowsOf(const OrderReport& report)
         red.reasons.push_back(QStringLiteral("同じ名前の曲がリストの前の行にあるため、転送していません。"));
     }
     return red;
+}
+
+QStringList repeatedNames(const TrackRows& rows, bool caseless)
+{
+    std::set<QString> taken;
+    QStringList repeated;
+    for (int i = 0; i < rows.count(); ++i) {
+        const QString& name = rows.row(i).caption;
+        if (!taken.insert(caseless ? name.toCaseFolded() : name).second)
+            repeated << name;
+    }
+    return repeated;
+}
+
+QString sameNameQuestion(const QStringList& repeated)
+{
+    constexpr int kNamed = 15;
+    QString text =
+        QStringLiteral("リストには、同じ名前の曲が%1個あります。転送先には同じ名前のファイルを1つしか置けないため、"
+                       "それぞれ最初の行の曲だけをコピーし、次の曲は転送しません（赤い行）。")
+            .arg(repeated.size());
+    for (int i = 0; i < repeated.size() && i < kNamed; ++i)
+        text += QStringLiteral("\n　") + repeated[i];
+    if (repeated.size() > kNamed)
+        text += QStringLiteral("\n　ほか%1個").arg(repeated.size() - kNamed);
+    return text + QStringLiteral("\n\nよろしいですか？");
 }

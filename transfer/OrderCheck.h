@@ -10,6 +10,8 @@
 
 #include "transfer/TransferEngine.h"
 
+class TrackRows;
+
 // What the medium holds after a run, read back in its own order.
 struct OrderReport {
     int copied = 0;                 // files this run copied
@@ -62,3 +64,10 @@ struct RedRows {
     std::vector<QString> reasons;
 };
 RedRows redRowsOf(const OrderReport& report);
+
+// The captions of the rows whose name an earlier row already takes, in list order; on a medium
+// that matches names without regard to case (caseless), names that differ only in case are one.
+QStringList repeatedNames(const TrackRows& rows, bool caseless);
+// The question asked before a transfer that meets such rows: only the first row of each name is
+// copied.
+QString sameNameQuestion(const QStringList& repeated);

@@ -89,6 +89,14 @@ void TransferController::T2Click()
     const QString destination = existingDestination();
     if (destination.isEmpty())
         return;
+    // Two rows of one name (as the medium matches names) cannot both be there: the user is told
+    // before anything is copied that only the first of each will be.
+    const QStringList repeated = repeatedNames(m_rows, m_services->orderCheck.keepsEntryOrder(destination));
+    if (!repeated.isEmpty()
+        && platform::ui::MessageDlg(sameNameQuestion(repeated), platform::ui::MsgDlgType::Confirmation,
+                                    platform::ui::mbOK | platform::ui::mbCancel)
+               != platform::ui::ModalResult::Ok)
+        return;
     // Files a reorder cut short left in its work folder go back first: copied again beside them,
     // they would be there twice.
     QString note;

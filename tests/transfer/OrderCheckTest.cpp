@@ -137,6 +137,11 @@ TEST_F(OrderCheck, NamesMatchAsTheMediumMatchesThem)
     EXPECT_TRUE(report.notArrived.empty());
     EXPECT_EQ(report.present, 2);
     EXPECT_EQ(report.outOfOrder, 0);
+    EXPECT_EQ(report.sameName, std::vector<int>{2}) << "the later row of one name is counted apart";
+    const RedRows red = redRowsOf(report);
+    EXPECT_EQ(red.rows, std::vector<int>{2});
+    EXPECT_TRUE(red.reasons.at(0).contains(QStringLiteral("同じ名前")));
+    EXPECT_TRUE(orderSentence(report, OrderRemedy::Update).contains(QStringLiteral("うち1個は、同じ名前の曲")));
     pass(QStringLiteral("/ext4"), QStringLiteral("c.mp3"), false);
     onMedium(QStringLiteral("/ext4"), {QStringLiteral("C.MP3")});
     sizes[QStringLiteral("/ext4/C.MP3")] = 100;

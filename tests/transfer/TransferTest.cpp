@@ -129,16 +129,36 @@ TEST_F(Transfer, AnEmptyListOrAMissingDestinationIsRefused)
     EXPECT_TRUE(form->settings().TransDrive.isEmpty()) << "no setting changes";
 }
 
-TEST_F(Transfer, ASecondFileOfTheSameNameFailsAndTheFirstIsUntouched)
+// Two rows of one name (AlbumA/track1.mp3, AlbumB/track1.mp3): the transfer asks once before it
+// copies anything. キャンセル copies nothing; OK copies the first, draws the second red with its
+// reason, and the status bar counts it, so that the figures add up to the rows.
+TEST_F(Transfer, TwoRowsOfOneNameAreAskedAboutAndTheSecondIsCountedApart)
 {
-    QTemporaryDir other;
-    addSong(QStringLiteral("same.mp3"), "first");
-    addSong(QStringLiteral("same.mp3"), "second", other.path());
+    QTemporaryDir albumA, albumB;
+    addSong(QStringLiteral("track1.mp3"), "first", albumA.path());
+    addSong(QStringLiteral("track1.mp3"), "second", albumB.path());
     addSong(QStringLiteral("after.mp3"), "after");
+    dialogs.answerMessage(platform::ui::ModalResult::Cancel);
     trigger("T2");
-    EXPECT_TRUE(fixtures::readFile(target(QStringLiteral("same.mp3"))).startsWith("first"));
+    const auto& question = dialogs.asked().back().message;
+    EXPECT_EQ(question.caption, QStringLiteral("確認"));
+    EXPECT_EQ(question.buttons, platform::ui::mbOK | platform::ui::mbCancel);
+    EXPECT_TRUE(question.text.contains(QStringLiteral("同じ名前"))) << question.text.toStdString();
+    EXPECT_TRUE(question.text.contains(QStringLiteral("\n　track1.mp3")));
+    EXPECT_TRUE(QDir(destination.path()).isEmpty()) << "キャンセル copies nothing";
+
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    trigger("T2");
+    EXPECT_TRUE(fixtures::readFile(target(QStringLiteral("track1.mp3"))).startsWith("first"));
     EXPECT_TRUE(QFile::exists(target(QStringLiteral("after.mp3"))));
     EXPECT_EQ(positions, (std::vector<int>{1, 2, 3}));
+    const QString said = form->statusBar()->currentMessage();
+    EXPECT_TRUE(said.contains(QStringLiteral("うち1個は、同じ名前の曲がリストの前の行にある"))) << said.toStdString();
+    const auto tip = [&](int row) { return form->Rows->data(form->Rows->index(row, 2), Qt::ToolTipRole).toString(); };
+    EXPECT_TRUE(form->Rows->data(form->Rows->index(1, 0), TrackRows::kNotArrivedRole).toBool());
+    EXPECT_TRUE(tip(1).contains(QStringLiteral("同じ名前"))) << tip(1).toStdString();
+    EXPECT_TRUE(tip(0).isEmpty()) << "a row that is not red carries no reason";
+    EXPECT_TRUE(tip(2).isEmpty());
 }
 
 TEST_F(Transfer, AnExistingFileIsNeverTouched)

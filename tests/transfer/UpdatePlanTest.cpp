@@ -57,6 +57,10 @@ TEST_F(UpdatePlanning, CopiesWhatIsMissingAndNamesWhatTheListLost)
     EXPECT_TRUE(updateFits(p, false, 300));
     EXPECT_FALSE(updateFits(p, false, 299));
     EXPECT_TRUE(updateFits(p, true, 258));
+    // The second new.mp3 is named in the one question: only the first row of a name is copied.
+    EXPECT_EQ(p.sameName, QStringList{QStringLiteral("new.mp3")});
+    EXPECT_TRUE(updateQuestion(p).contains(QStringLiteral("同じ名前の曲が1個あります。")));
+    EXPECT_TRUE(updateQuestion(p).contains(QStringLiteral("：\n　new.mp3")));
 }
 
 TEST_F(UpdatePlanning, TheQuestionSaysExactlyWhatWillHappen)
