@@ -1,14 +1,18 @@
 #include "transfer/OrderCheck.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <set>
 #include <utility>
+
+#include <QFile>
 
 #include "platform/fs/DirectorySearch.h"
 #include "platform/fs/FileInfo.h"
 #include "platform/fs/Mounts.h"
 #include "platform/fs/PathParts.h"
+#include "platform/text/SystemError.h"
 #include "tracklist/TrackRows.h"
 
 namespace {
@@ -37,6 +41,7 @@ OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheck
         std::map<QString, std::pair<int, QString>> entries; // by key: position and the medium's name
         std::set<QString> counted;
         std::set<QString> listed; // the names the list's rows have taken so far
+        bool unreadable = false;
         std::vector<int> listPositions;
     };
     std::map<QString, Folder> folders;
@@ -48,7 +53,15 @@ OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheck
         if (folders.count(pass.folder) == 0) {
             Folder& folder = folders[pass.folder];
             folder.keepsOrder = seams.keepsEntryOrder(pass.folder);
-            const QStringList names = seams.list(pass.folder);
+            const FolderNames listing = seams.list(pass.folder);
+            if (isOutOfReach(listing.error)) {
+                folder.unreadable = true;
+                if (!report.unreadableError) {
+                    report.unreadableError = listing.error;
+                    report.unreadableFolder = pass.folder;
+                }
+            }
+            const QStringList& names = listing.names;
             for (int i = 0; i < names.size(); ++i)
                 folder.entries.emplace(keyOf(folder, names[i]), std::make_pair(i, names[i]));
         }
@@ -59,6 +72,11 @@ OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheck
         const QString key = keyOf(folder, pass.name);
         if (!folder.listed.insert(key).second) {
             report.sameName.push_back(pass.row);
+            continue;
+        }
+        // Nothing is known of a folder that cannot be read: its rows are neither there nor missing.
+        if (folder.unreadable) {
+            report.copied += pass.copied ? 1 : 0;
             continue;
         }
         const auto found = folder.entries.find(key);
@@ -85,7 +103,7 @@ OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheck
         }
     }
     for (auto& [path, folder] : folders) {
-        if (!folder.keepsOrder)
+        if (!folder.keepsOrder || folder.unreadable)
             report.orderChecked = false;
         const int inOrder = longestIncreasing(folder.listPositions);
         report.outOfOrder += static_cast<int>(folder.listPositions.size()) - inOrder;
@@ -98,7 +116,13 @@ OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheck
 OrderCheckSeams liveOrderCheckSeams()
 {
     OrderCheckSeams seams;
-    seams.list = [](const QString& folder) { return platform::fs::findEntries(folder, QString()); };
+    seams.list = [](const QString& folder) {
+        const platform::fs::DirectoryListing listing = platform::fs::listEntries(folder, QString());
+        QStringList names;
+        for (const QByteArray& name : listing.names)
+            names << QFile::decodeName(name);
+        return FolderNames(names, listing.error);
+    };
     seams.size = platform::fs::fileSizeOrNone;
     seams.keepsEntryOrder = [](const QString& folder) {
         const std::vector<platform::fs::MountEntry> mounts = platform::fs::currentMounts();
@@ -108,8 +132,32 @@ OrderCheckSeams liveOrderCheckSeams()
     return seams;
 }
 
+bool isOutOfReach(int error)
+{
+    switch (error) {
+    case ENOTCONN:
+    case ECONNABORTED:
+    case ENODEV:
+    case ENXIO:
+    case ENOMEDIUM:
+    case ESHUTDOWN:
+    case EIO:
+    case EACCES:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString orderSentence(const OrderReport& report, OrderRemedy remedy)
 {
+    // What cannot be read is not said to be missing: one sentence says why nothing can be judged.
+    if (report.unreadableError) {
+        QString reason = platform::text::systemErrorText(report.unreadableError);
+        if (reason.endsWith(QStringLiteral("。")))
+            reason.chop(1);
+        return QStringLiteral("転送先 %1 を読めません（%2）。").arg(report.unreadableFolder, reason);
+    }
     QString sentence;
     if (!report.orderChecked) {
         if (report.copiedInPlace > 0)

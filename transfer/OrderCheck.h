@@ -25,15 +25,26 @@ struct OrderReport {
     // Rows whose name an earlier row of the list already takes in their folder: only the first
     // row of a name is copied. They are neither present nor in notArrived.
     std::vector<int> sameName;
+    // A folder that could not be read at all (the medium pulled out, its driver gone): its rows
+    // are judged neither way. The error number and the folder; 0 when every folder was read.
+    int unreadableError = 0;
+    QString unreadableFolder;
     // The list's files on the medium, whole, in list order, each name once: their folder as the
     // list gave it, and their name as the medium spells it.
     std::vector<std::pair<QString, QString>> songs;
 };
 
+// A folder's names in on-disk order, or the system's error number when it could not be read.
+struct FolderNames {
+    FolderNames(QStringList listed = {}, int failure = 0) : names(std::move(listed)), error(failure) {}
+    QStringList names;
+    int error = 0;
+};
+
 // How the check sees the file systems, replaceable by tests.
 struct OrderCheckSeams {
-    std::function<QStringList(const QString& folder)> list; // names in on-disk order
-    std::function<std::int64_t(const QString& path)> size;  // -1 when there is no such file
+    std::function<FolderNames(const QString& folder)> list;
+    std::function<std::int64_t(const QString& path)> size; // -1 when there is no such file
     std::function<bool(const QString& folder)> keepsEntryOrder;
 };
 
@@ -52,6 +63,10 @@ OrderCheckSeams liveOrderCheckSeams();
 // copying, or (where that cannot help: the top folder of a medium, or right after it ran) emptying
 // the folder and transferring again.
 enum class OrderRemedy { Update, EmptyAndTransfer };
+
+// Whether a folder's listing failed because the medium is out of reach (pulled out, its file
+// system's process gone, unreadable), rather than because the folder is simply not there.
+bool isOutOfReach(int error);
 
 // The status bar's sentence for a report: the whole folder against the list.
 QString orderSentence(const OrderReport& report, OrderRemedy remedy);

@@ -164,7 +164,7 @@ void TForm3::showListing(const platform::fs::DirectoryListing& listing, const QB
 void TForm3::showCount(int listingError)
 {
     if (listingError != 0)
-        Label2->setText(QStringLiteral("フォルダを読み込めません：") + platform::text::systemErrorText(listingError));
+        Label2->setText(QStringLiteral("フォルダを読めません：") + platform::text::systemErrorText(listingError));
     else
         Label2->setText(QStringLiteral("MP3ファイル数：%1個").arg(ListBox1->count()));
 }

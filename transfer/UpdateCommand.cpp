@@ -83,7 +83,7 @@ void TransferController::N16Click()
         return;
     const platform::fs::DirectoryListing entries = platform::fs::listEntries(destination, QString());
     if (entries.error != 0) {
-        platform::ui::MessageDlg(QStringLiteral("%1 を読み込めません。\n").arg(destination)
+        platform::ui::MessageDlg(QStringLiteral("%1 を読めません。\n").arg(destination)
                                      + platform::text::systemErrorText(entries.error),
                                  MsgDlgType::Error, platform::ui::mbOK);
         return;

@@ -268,9 +268,12 @@ TEST_F(FatMedium, TheMediumGoesAwayInTheMiddleOfARun)
     };
     trigger("T2");
     EXPECT_FALSE(Form2->isVisible()) << "the run ended";
-    // The medium can no longer be read: nothing is claimed about an order it cannot see.
+    // The medium can no longer be read: nothing is claimed about songs it cannot see, and no row
+    // turns red for it.
     EXPECT_EQ(form->statusBar()->currentMessage(),
-              QStringLiteral("リストのMP3ファイルのうち5個は、転送先にありません（赤い行）。"));
+              QStringLiteral("転送先 %1 を読めません（メディアが見つかりません）。").arg(mountPoint));
+    for (int row = 0; row < form->Rows->count(); ++row)
+        EXPECT_FALSE(form->Rows->data(form->Rows->index(row, 0), TrackRows::kNotArrivedRole).toBool()) << row;
     run(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
     mounted = false;
     // What was reported copied is on the medium, whole; nothing else is.

@@ -191,7 +191,7 @@ TEST_F(DestinationCheck, ListedAgainOnActivationKeepingTheSelection)
         QCoreApplication::sendEvent(Form3, &activate);
         EXPECT_EQ(Form3->ListBox1->count(), 0);
         EXPECT_EQ(Form3->Label2->text(),
-                  QStringLiteral("フォルダを読み込めません：ファイルまたはフォルダが見つかりません。"));
+                  QStringLiteral("フォルダを読めません：ファイルまたはフォルダが見つかりません。"));
     });
 }
 

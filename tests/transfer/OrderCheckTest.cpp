@@ -1,6 +1,7 @@
 // The check at the end of a run, against a made-up medium.
 #include "transfer/OrderCheck.h"
 
+#include <cerrno>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -146,6 +147,34 @@ TEST_F(OrderCheck, NamesMatchAsTheMediumMatchesThem)
     onMedium(QStringLiteral("/ext4"), {QStringLiteral("C.MP3")});
     sizes[QStringLiteral("/ext4/C.MP3")] = 100;
     EXPECT_EQ(checkOrder(passes, seams).notArrived, std::vector<int>{3}) << "elsewhere case counts";
+}
+
+// A medium out of reach is no medium without songs: nothing is counted missing, no row turns red,
+// and one sentence says the folder cannot be read.
+TEST_F(OrderCheck, AFolderThatCannotBeReadIsNotAFolderWithoutSongs)
+{
+    for (const int error : {ENOTCONN, ECONNABORTED, ENODEV, ENXIO, ENOMEDIUM, ESHUTDOWN, EIO}) {
+        SCOPED_TRACE(error);
+        OrderCheckSeams gone = seams;
+        gone.list = [error](const QString&) { return FolderNames({}, error); };
+        passes.clear();
+        pass(QStringLiteral("/fat"), QStringLiteral("a.mp3"), true);
+        pass(QStringLiteral("/fat"), QStringLiteral("b.mp3"), false);
+        const OrderReport report = checkOrder(passes, gone);
+        EXPECT_TRUE(report.notArrived.empty());
+        EXPECT_TRUE(redRowsOf(report).rows.empty());
+        const QString said = orderSentence(report, OrderRemedy::Update);
+        EXPECT_TRUE(said.startsWith(QStringLiteral("転送先 /fat を読めません（"))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("転送先にありません")));
+    }
+    EXPECT_EQ(orderSentence(checkOrder(passes,
+                                       [&] {
+                                           OrderCheckSeams gone = seams;
+                                           gone.list = [](const QString&) { return FolderNames({}, ENOTCONN); };
+                                           return gone;
+                                       }()),
+                            OrderRemedy::Update),
+              QStringLiteral("転送先 /fat を読めません（メディアが見つかりません）。"));
 }
 
 TEST_F(OrderCheck, NothingOnTheMediumAndNothingCopiedSaysNothingOfTheOrder)
