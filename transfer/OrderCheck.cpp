@@ -156,7 +156,11 @@ QString orderSentence(const OrderReport& report, OrderRemedy remedy)
         QString reason = platform::text::systemErrorText(report.unreadableError);
         if (reason.endsWith(QStringLiteral("。")))
             reason.chop(1);
-        return QStringLiteral("転送先 %1 を読めません（%2）。").arg(report.unreadableFolder, reason);
+        const QString unreadable =
+            QStringLiteral("転送先 %1 を読めません（%2）。").arg(report.unreadableFolder, reason);
+        if (report.copied == 0)
+            return unreadable;
+        return QStringLiteral("MP3ファイルを%1個転送しました。").arg(report.copied) + unreadable;
     }
     QString sentence;
     if (!report.orderChecked) {

@@ -52,6 +52,8 @@ std::vector<TransferPass> TransferEngine::run(int transWait)
         inFlight.reset();
         const FlushCopy flush = std::exchange(awaitFlush, FlushCopy());
         pass.copied = flush && flush();
+        if (flush && !pass.copied && m_seams.flushError)
+            pass.error = m_seams.flushError();
         m_view.passDone(position);
         m_seams.wait(wait);
     };
@@ -86,6 +88,8 @@ std::vector<TransferPass> TransferEngine::run(int transWait)
         if (platform::fs::isPlainFileName(pass.name)) {
             flush = m_seams.copy(pass.source, platform::fs::includeTrailingPathDelimiter(pass.folder) + pass.name);
             written.insert(pass.folder);
+            if (!flush && m_seams.copyError)
+                pass.error = m_seams.copyError();
         }
         passes.push_back(pass);
         positions.push_back(k + 1);

@@ -41,6 +41,10 @@ struct TransferSeams {
     std::function<void(int ms)> wait;
     // Flushes the file system that holds folder to its medium.
     std::function<void(const QString& folder)> sync;
+    // Why the last copy that returned nothing failed, and why the last flush that returned false
+    // failed: the system's error numbers (0 or unset: not known).
+    std::function<int()> copyError;
+    std::function<int()> flushError;
 };
 
 // One pass of a run: the row, the folder and name its copy was meant for, its source, and whether
@@ -51,6 +55,7 @@ struct TransferPass {
     QString name;
     QString source;
     bool copied = false;
+    int error = 0; // why the copy failed, when the seams know: the system's error number
 };
 
 // "(%d/%d) %s": the pass number, the rows at that moment and the row's caption.

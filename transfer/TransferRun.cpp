@@ -1,4 +1,5 @@
 // The transfer command: its two checks, then the run under the progress dialog.
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "transfer/DestinationBar.h"
 #include "transfer/MediumPlaylist.h"
 #include "transfer/OrderCheck.h"
+#include "transfer/PassFailures.h"
 #include "transfer/ProgressWindow.h"
 #include "transfer/TransferController.h"
 #include "transfer/TransferEngine.h"
@@ -18,12 +20,24 @@
 TransferSeams liveTransferSeams()
 {
     TransferSeams seams;
-    seams.copy = [](const QString& source, const QString& target) -> FlushCopy {
-        std::shared_ptr<platform::fs::PendingCopy> pending = platform::fs::copyUnflushed(source, target);
+    // One copy and one flush are under way at a time, each on a thread of its own: each keeps the
+    // reason of its last failure where the run reads it once that copy or flush has returned.
+    auto copyError = std::make_shared<std::atomic<int>>(0);
+    auto flushError = std::make_shared<std::atomic<int>>(0);
+    seams.copy = [copyError, flushError](const QString& source, const QString& target) -> FlushCopy {
+        int error = 0;
+        std::shared_ptr<platform::fs::PendingCopy> pending = platform::fs::copyUnflushed(source, target, &error);
+        *copyError = error;
         if (!pending)
             return {};
-        return [pending] { return pending->flush(); };
+        return [pending, flushError] {
+            const bool flushed = pending->flush();
+            *flushError = pending->error();
+            return flushed;
+        };
     };
+    seams.copyError = [copyError] { return copyError->load(); };
+    seams.flushError = [flushError] { return flushError->load(); };
     // The flush runs on a thread of its own while the next file is copied; waiting for it keeps
     // the windows painting and holds user input back, as the copy does.
     seams.startFlush = [](FlushCopy flush) -> FlushCopy {
@@ -65,8 +79,11 @@ void TransferController::showVerdict(const std::vector<TransferPass>& passes, Or
             all.push_back({row, folder(), m_rows.row(row).caption, m_rows.subItem(row, 1), false});
     }
     const OrderReport report = checkOrder(all, m_services->orderCheck);
-    const RedRows redRows = redRowsOf(report);
+    RedRows redRows = redRowsOf(report);
+    addCopyReasons(redRows, passes);
     QString sentence = note + orderSentence(report, remedy);
+    if (!report.unreadableError)
+        sentence += noRoomSentence(noRoomCount(passes, report));
     // The playlist comes after the songs, so it never takes an entry among them.
     if (m_options.isWritePlaylist) {
         const QString name = mediumPlaylistName(folder());
@@ -108,6 +125,10 @@ void TransferController::T2Click()
         passes = TransferEngine(m_rows, window, ProgressWindow::offTheGuiThread(m_services->copying))
                      .run(m_options.TransWait);
     }
+    // A medium pulled out with a song in hand is said at once, naming the song and the cause; the
+    // status then says what arrived.
+    if (const TransferPass* lost = firstLostMedium(passes))
+        platform::ui::MessageDlg(lostMediumText(*lost), platform::ui::MsgDlgType::Error, platform::ui::mbOK);
     showVerdict(passes, isTopOfMedium(destination) ? OrderRemedy::EmptyAndTransfer : OrderRemedy::Update, note);
     if (m_options.isSaveLastTransDrive)
         m_options.TransDrive = folder();

@@ -15,6 +15,7 @@
 #include "tracklist/TrackRows.h"
 #include "transfer/DestinationBar.h"
 #include "transfer/MediumUpdate.h"
+#include "transfer/PassFailures.h"
 #include "transfer/ProgressWindow.h"
 #include "transfer/Reorder.h"
 #include "transfer/ReorderMessages.h"
@@ -120,6 +121,7 @@ void TransferController::N16Click()
         return;
     }
     std::vector<TransferPass> passes;
+    const TransferPass* lost = nullptr;
     ReorderResult result;
     {
         ProgressWindow window(m_progress, static_cast<int>(plan.toCopy.size()), *m_bar.Edit1,
@@ -131,12 +133,16 @@ void TransferController::N16Click()
             engine.onlyRows(plan.toCopy);
             passes = engine.run(m_options.TransWait);
         }
+        // A medium lost during the copies is not reordered: the copy and its cause are said.
+        lost = firstLostMedium(passes);
         if (window.stopRequested())
             result.outcome = ReorderResult::Outcome::Stopped;
-        else
+        else if (!lost)
             result = reorderUnder(window, destination);
     }
-    if (result.outcome == ReorderResult::Outcome::Stopped && !result.workFolder.isEmpty())
+    if (lost)
+        platform::ui::MessageDlg(lostMediumText(*lost), MsgDlgType::Error, platform::ui::mbOK);
+    else if (result.outcome == ReorderResult::Outcome::Stopped && !result.workFolder.isEmpty())
         note += reorderStoppedText(result);
     else if (!result.ok() && result.outcome != ReorderResult::Outcome::Stopped)
         platform::ui::MessageDlg(reorderFailureText(result), MsgDlgType::Error, platform::ui::mbOK);

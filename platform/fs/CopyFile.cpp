@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -81,7 +82,12 @@ bool PendingCopy::flush()
     const bool known = ::fstat(m_fd.get(), &open) == 0;
     // A file system that cannot flush one file (EINVAL) is flushed whole at the end of the run.
     const bool synced = ::fdatasync(m_fd.get()) == 0 || errno == EINVAL;
-    m_ok = m_fd.close() && synced;
+    if (!synced)
+        m_error = errno;
+    const bool closed = m_fd.close();
+    if (!closed && !m_error)
+        m_error = errno;
+    m_ok = closed && synced;
     if (!m_ok && known)
         removeIfSameFile(m_target, open.st_dev, open.st_ino);
     return m_ok;
@@ -94,21 +100,38 @@ bool removeIfSameFile(const QByteArray& name, dev_t device, ino_t inode)
            && ::unlink(name.constData()) == 0;
 }
 
-std::unique_ptr<PendingCopy> copyUnflushed(const QString& source, const QString& target)
+std::unique_ptr<PendingCopy> copyUnflushed(const QString& source, const QString& target, int* error)
 {
+    const auto failed = [error](int failure) {
+        if (error)
+            *error = failure;
+        return nullptr;
+    };
     const QByteArray targetName = QFile::encodeName(target);
     // A pipe or a device in place of a listed file is refused at once instead of waited on.
     FileDescriptor in(openForReading(source));
     struct stat st {};
-    if (in.get() < 0 || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return nullptr;
+    if (in.get() < 0)
+        return failed(errno);
+    if (::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return failed(ENOENT);
     FileDescriptor out(::open(targetName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (out.get() < 0)
-        return nullptr;
+        return failed(errno);
     // From here on the target is ours, and a failure removes it.
     if (st.st_size > 0)
         ::fallocate(out.get(), FALLOC_FL_KEEP_SIZE, 0, st.st_size); // a hint; not every file system has it
     if (!copyData(in.get(), out.get(), st.st_size)) {
+        int failure = errno;
+        // Some FUSE drivers (fusefat) refuse a write with EPERM when the medium has no cluster left
+        // (and report no free blocks at all): a refused write where the medium has not the room
+        // for the file is a full medium.
+        struct statvfs fs {};
+        if (failure == EPERM && ::fstatvfs(out.get(), &fs) == 0
+            && static_cast<off_t>(fs.f_bavail * fs.f_frsize) < st.st_size)
+            failure = ENOSPC;
+        if (error)
+            *error = failure;
         struct stat made {};
         if (::fstat(out.get(), &made) == 0)
             removeIfSameFile(targetName, made.st_dev, made.st_ino);

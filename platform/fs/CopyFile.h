@@ -22,17 +22,21 @@ public:
     PendingCopy& operator=(const PendingCopy&) = delete;
     // True when the whole file is on the medium.
     bool flush();
+    // The system's error number of a flush that failed, else 0.
+    int error() const { return m_error; }
 
 private:
     FileDescriptor m_fd;
     QByteArray m_target;
     bool m_flushed = false;
     bool m_ok = false;
+    int m_error = 0;
 };
 
 // The first half of copyWithoutOverwrite: creates and writes the target, without waiting for the
-// medium. nullptr when nothing could be copied (and nothing was left behind).
-std::unique_ptr<PendingCopy> copyUnflushed(const QString& source, const QString& target);
+// medium. nullptr when nothing could be copied (and nothing was left behind), with the system's
+// error number of the failure in *error when error is given.
+std::unique_ptr<PendingCopy> copyUnflushed(const QString& source, const QString& target, int* error = nullptr);
 
 // Copies source to target without ever touching a file that is already there: the target is
 // created under its final name, exclusively, so nothing can slip in between a test and the

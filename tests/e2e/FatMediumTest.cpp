@@ -42,7 +42,8 @@ TEST_F(FatMedium, AFileThatDoesNotFitIsGoneAndTheEarlierOnesAreIntact)
     form->Edit1->setText(mountPoint);
     trigger("T2");
     EXPECT_TRUE(form->statusBar()->currentMessage().endsWith(
-        QStringLiteral("リストのMP3ファイルのうち1個は、転送先にありません（赤い行）。")))
+        QStringLiteral("リストのMP3ファイルのうち1個は、転送先にありません（赤い行）。そのうち1個は、転送先の空き容量が"
+                       "足りなくなったため、転送できませんでした。")))
         << form->statusBar()->currentMessage().toStdString();
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(form->Rows->data(form->Rows->index(row, 0), TrackRows::kNotArrivedRole).toBool(), row == 3) << row;
@@ -271,7 +272,8 @@ TEST_F(FatMedium, TheMediumGoesAwayInTheMiddleOfARun)
     // The medium can no longer be read: nothing is claimed about songs it cannot see, and no row
     // turns red for it.
     EXPECT_EQ(form->statusBar()->currentMessage(),
-              QStringLiteral("転送先 %1 を読めません（メディアが見つかりません）。").arg(mountPoint));
+              QStringLiteral("MP3ファイルを2個転送しました。転送先 %1 を読めません（メディアが見つかりません）。")
+                  .arg(mountPoint));
     for (int row = 0; row < form->Rows->count(); ++row)
         EXPECT_FALSE(form->Rows->data(form->Rows->index(row, 0), TrackRows::kNotArrivedRole).toBool()) << row;
     run(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
@@ -280,6 +282,73 @@ TEST_F(FatMedium, TheMediumGoesAwayInTheMiddleOfARun)
     EXPECT_EQ(entries(QString()), names.mid(0, 2));
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(contentOnMedium(names[i]), fixtures::readFile(music.path() + QLatin1Char('/') + names[i]));
+}
+
+// Pulled out after the first song, with the second in hand: one box names that song and the
+// cause, the status says how many arrived, and what arrived is whole.
+TEST_F(FatMedium, APulledOutMediumIsSaidWithTheSongInHand)
+{
+    makeImage(40000);
+    mount();
+    const QStringList names = {QStringLiteral("01 Alpha.mp3"), QStringLiteral("02 Bravo.mp3"),
+                               QStringLiteral("03 Charlie.mp3")};
+    for (const QString& name : names)
+        form->trackList().AddFile(song(name, 30000));
+    form->Edit1->setText(mountPoint);
+    int waits = 0;
+    services->copying.wait = [&](int) {
+        if (++waits == 1)
+            pullOutMedium();
+    };
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    trigger("T2");
+    const auto& box = dialogs.asked().back().message;
+    EXPECT_EQ(box.caption, QStringLiteral("エラー"));
+    EXPECT_EQ(box.text, QStringLiteral("02 Bravo.mp3 をコピーできません。メディアが見つかりません。"));
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              QStringLiteral("MP3ファイルを1個転送しました。転送先 %1 を読めません（メディアが見つかりません）。")
+                  .arg(mountPoint));
+    run(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
+    mounted = false;
+    for (const QString& name : entries(QString()))
+        EXPECT_EQ(contentOnMedium(name), fixtures::readFile(music.path() + QLatin1Char('/') + name))
+            << name.toStdString();
+    EXPECT_TRUE(entries(QString()).contains(names[0]));
+}
+
+// A medium that fills during the run: the status says the room ran out, the figures add up to the
+// rows, and each row that did not fit says why.
+TEST_F(FatMedium, AMediumThatFillsUpIsNamed)
+{
+    makeImage(2048, 12);
+    mount();
+    QStringList names;
+    for (int i = 1; i <= 5; ++i) {
+        names << QStringLiteral("song %1.mp3").arg(i);
+        form->trackList().AddFile(song(names.last(), 600 * 1024));
+    }
+    form->Edit1->setText(mountPoint);
+    trigger("T2");
+    const QString said = form->statusBar()->currentMessage();
+    EXPECT_TRUE(said.contains(QStringLiteral("空き容量が足りなくなったため"))) << said.toStdString();
+    int red = 0;
+    for (int row = 0; row < form->Rows->count(); ++row) {
+        if (!form->Rows->data(form->Rows->index(row, 0), TrackRows::kNotArrivedRole).toBool())
+            continue;
+        ++red;
+        EXPECT_TRUE(form->Rows->data(form->Rows->index(row, 0), Qt::ToolTipRole)
+                        .toString()
+                        .contains(QStringLiteral("空き容量")));
+    }
+    EXPECT_GT(red, 0);
+    EXPECT_TRUE(said.contains(QStringLiteral("リストのMP3ファイル%1個は").arg(5 - red))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("うち%1個は、転送先にありません").arg(red))) << said.toStdString();
+    unmount();
+    ASSERT_FALSE(mounted);
+    for (const QString& name : entries(QString()))
+        EXPECT_EQ(contentOnMedium(name), fixtures::readFile(music.path() + QLatin1Char('/') + name))
+            << name.toStdString();
+    expectClean();
 }
 
 TEST_F(FatMedium, AReadOnlyMediumTakesNothingAndSaysSo)
