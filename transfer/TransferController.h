@@ -76,6 +76,11 @@ private:
     // note) and the red rows. passes are the rows this command copied.
     void showVerdict(const std::vector<TransferPass>& passes, OrderRemedy remedy, const QString& note);
 
+    // Songs an earlier run left cut short in destination are offered once to be copied again:
+    // はい removes those files alone, so that the copy writes them whole; いいえ keeps them, and
+    // the verdict names them.
+    void offerCutShortSongs(const QString& destination);
+
     // The progress window's report that a run begins or ends.
     void setRunning(bool running);
 
@@ -87,4 +92,5 @@ private:
     std::shared_ptr<const TransferServices> m_services;
     DriveStatus m_status;
     bool m_running = false;
+    std::vector<int> m_cutShortKept; // rows whose cut-short file the user kept, for the verdict
 };

@@ -1,4 +1,5 @@
 // The transfer command: its two checks, then the run under the progress dialog.
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <future>
@@ -6,9 +7,11 @@
 
 #include "options/Options.h"
 #include "platform/fs/CopyFile.h"
+#include "platform/text/SystemError.h"
 #include "platform/ui/MessageDlg.h"
 #include "platform/ui/WaitLoop.h"
 #include "tracklist/TrackRows.h"
+#include "transfer/CutShort.h"
 #include "transfer/DestinationBar.h"
 #include "transfer/MediumPlaylist.h"
 #include "transfer/OrderCheck.h"
@@ -81,6 +84,11 @@ void TransferController::showVerdict(const std::vector<TransferPass>& passes, Or
     const OrderReport report = checkOrder(all, m_services->orderCheck);
     RedRows redRows = redRowsOf(report);
     addCopyReasons(redRows, passes);
+    for (size_t i = 0; i < redRows.rows.size(); ++i) {
+        if (std::find(m_cutShortKept.begin(), m_cutShortKept.end(), redRows.rows[i]) != m_cutShortKept.end())
+            redRows.reasons[i] = QStringLiteral("転送先のファイルは途中で切れています（コピーし直していません）。");
+    }
+    m_cutShortKept.clear();
     QString sentence = note + orderSentence(report, remedy);
     if (!report.unreadableError)
         sentence += noRoomSentence(noRoomCount(passes, report));
@@ -94,6 +102,27 @@ void TransferController::showVerdict(const std::vector<TransferPass>& passes, Or
     }
     emit statusMessage(sentence);
     m_rows.markNotArrived(redRows.rows, redRows.reasons);
+}
+
+void TransferController::offerCutShortSongs(const QString& destination)
+{
+    m_cutShortKept.clear();
+    const CutShortSongs cut =
+        findCutShortSongs(m_rows, destination, m_services->orderCheck.keepsEntryOrder(destination));
+    if (cut.rows.empty())
+        return;
+    if (platform::ui::MessageDlg(cutShortQuestion(cut), platform::ui::MsgDlgType::Confirmation,
+                                 platform::ui::mbYes | platform::ui::mbNo)
+        != platform::ui::ModalResult::Yes) {
+        m_cutShortKept = cut.rows;
+        return;
+    }
+    int error = 0;
+    platform::ui::runExcludingUserInput([&] { error = removeCutShortSongs(destination, cut); });
+    if (error)
+        platform::ui::MessageDlg(QStringLiteral("途中までの曲を削除できません。\n")
+                                     + platform::text::systemErrorText(error),
+                                 platform::ui::MsgDlgType::Error, platform::ui::mbOK);
 }
 
 void TransferController::T2Click()
@@ -119,6 +148,7 @@ void TransferController::T2Click()
     QString note;
     if (!finishCutShortRun(destination, note))
         return;
+    offerCutShortSongs(destination);
     std::vector<TransferPass> passes;
     {
         ProgressWindow window(m_progress, m_rows.count(), *m_bar.Edit1, [this](bool running) { setRunning(running); });

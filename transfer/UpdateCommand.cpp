@@ -82,6 +82,7 @@ void TransferController::N16Click()
     QString note;
     if (!finishCutShortRun(destination, note))
         return;
+    offerCutShortSongs(destination);
     const platform::fs::DirectoryListing entries = platform::fs::listEntries(destination, QString());
     if (entries.error != 0) {
         platform::ui::MessageDlg(QStringLiteral("%1 を読めません。\n").arg(destination)

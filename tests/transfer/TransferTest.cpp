@@ -161,6 +161,35 @@ TEST_F(Transfer, TwoRowsOfOneNameAreAskedAboutAndTheSecondIsCountedApart)
     EXPECT_TRUE(tip(2).isEmpty());
 }
 
+// A song an earlier run left cut short (its first bytes, no more) is found and offered once:
+// いいえ keeps it, red, with its reason; はい copies that file alone again. A shorter file of the
+// same name with other bytes is another song: never offered, never touched.
+TEST_F(Transfer, ASongCutShortIsOfferedAgainAndNothingElseIsOverwritten)
+{
+    QByteArray whole(3000, '\0');
+    for (int i = 0; i < whole.size(); ++i)
+        whole[i] = static_cast<char>(i * 7);
+    addSong(QStringLiteral("cut.mp3"), whole);
+    addSong(QStringLiteral("other.mp3"), whole);
+    fixtures::writeFile(destination.path(), QStringLiteral("cut.mp3"), whole.left(1000));
+    fixtures::writeFile(destination.path(), QStringLiteral("other.mp3"), QByteArray(1000, 'z'));
+
+    dialogs.answerMessage(platform::ui::ModalResult::No);
+    trigger("T2");
+    const auto& question = dialogs.asked().back().message;
+    EXPECT_EQ(question.buttons, platform::ui::mbYes | platform::ui::mbNo);
+    EXPECT_TRUE(question.text.contains(QStringLiteral("\n　cut.mp3"))) << question.text.toStdString();
+    EXPECT_FALSE(question.text.contains(QStringLiteral("other.mp3")));
+    EXPECT_EQ(fixtures::readFile(target(QStringLiteral("cut.mp3"))), whole.left(1000)) << "いいえ keeps it";
+    EXPECT_TRUE(form->Rows->data(form->Rows->index(0, 0), Qt::ToolTipRole).toString().contains(QStringLiteral("途中")));
+
+    dialogs.answerMessage(platform::ui::ModalResult::Yes);
+    trigger("T2");
+    EXPECT_EQ(fixtures::readFile(target(QStringLiteral("cut.mp3"))).left(3000), whole) << "はい copies it again";
+    EXPECT_EQ(fixtures::readFile(target(QStringLiteral("other.mp3"))), QByteArray(1000, 'z'));
+    trigger("T2"); // nothing cut short any more: nothing asked
+}
+
 TEST_F(Transfer, AnExistingFileIsNeverTouched)
 {
     fixtures::writeFile(destination.path(), QStringLiteral("a.mp3"), "precious");
