@@ -164,7 +164,8 @@ TEST_F(OrderCheck, AFolderThatCannotBeReadIsNotAFolderWithoutSongs)
         EXPECT_TRUE(report.notArrived.empty());
         EXPECT_TRUE(redRowsOf(report).rows.empty());
         const QString said = orderSentence(report, OrderRemedy::Update);
-        EXPECT_TRUE(said.startsWith(QStringLiteral("転送先 /fat を読めません（"))) << said.toStdString();
+        EXPECT_TRUE(said.startsWith(QStringLiteral("MP3ファイルを1個転送しました。転送先 /fat を読めません（")))
+            << said.toStdString();
         EXPECT_FALSE(said.contains(QStringLiteral("転送先にありません")));
     }
     EXPECT_EQ(orderSentence(checkOrder(passes,
@@ -174,7 +175,7 @@ TEST_F(OrderCheck, AFolderThatCannotBeReadIsNotAFolderWithoutSongs)
                                            return gone;
                                        }()),
                             OrderRemedy::Update),
-              QStringLiteral("転送先 /fat を読めません（メディアが見つかりません）。"));
+              QStringLiteral("MP3ファイルを1個転送しました。転送先 /fat を読めません（メディアが見つかりません）。"));
 }
 
 TEST_F(OrderCheck, NothingOnTheMediumAndNothingCopiedSaysNothingOfTheOrder)
