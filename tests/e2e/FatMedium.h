@@ -156,6 +156,15 @@ protected:
         return fixtures::writeFile(music.path(), name, content);
     }
 
+    // The list made anew of the named songs in the music folder, aimed at MUSIC on the medium.
+    void listAndAim(const QStringList& names)
+    {
+        trigger("C1");
+        for (const QString& name : names)
+            form->trackList().AddFile(music.path() + QLatin1Char('/') + name);
+        form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
+    }
+
     // Four files copied in with mtools, the middle two deleted: a hole that a short name fills
     // while a long one (which needs several neighbouring entries) goes to the end. The list
     // [long, short] then lands out of order, and the end of the run says so.

@@ -15,13 +15,6 @@ protected:
         EXPECT_TRUE(run(QStringLiteral("mtype"), {QStringLiteral("-i"), image, QStringLiteral("::/") + path}, &out));
         return out;
     }
-    void listAndAim(const QStringList& names)
-    {
-        trigger("C1");
-        for (const QString& name : names)
-            form->trackList().AddFile(music.path() + QLatin1Char('/') + name);
-        form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
-    }
 };
 
 TEST_F(MediumPlaylist, ATransferAndAnUpdateLeaveThePlaylistOfTheSongsInListOrder)

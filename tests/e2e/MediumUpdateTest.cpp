@@ -29,13 +29,6 @@ protected:
             copyIn(song(names[i], bytes), QStringLiteral("MUSIC/") + names[i]);
         return names;
     }
-    void listAndAim(const QStringList& names)
-    {
-        trigger("C1");
-        for (const QString& name : names)
-            form->trackList().AddFile(music.path() + QLatin1Char('/') + name);
-        form->Edit1->setText(mountPoint + QStringLiteral("/MUSIC"));
-    }
     void expectWhole(const QStringList& names, const QString& folder = QStringLiteral("MUSIC/"))
     {
         for (const QString& name : names)
