@@ -91,6 +91,17 @@ void TForm1::wireControllers(std::shared_ptr<const TransferServices> services)
     connect(m_trackList, &TrackListController::undoSortAvailable, undoSortItem, &QAction::setEnabled);
     connect(m_trackList, &TrackListController::statusMessage, statusBar(),
             [this](const QString& sentence) { statusBar()->showMessage(sentence); });
+    // The whole-folder verdict stays in sight in a place of its own, beside the status messages
+    // that come and go.
+    auto* verdict = new QLabel(statusBar());
+    verdict->setObjectName(QStringLiteral("VerdictLabel"));
+    verdict->setTextFormat(Qt::PlainText);
+    statusBar()->addPermanentWidget(verdict);
+    connect(m_transfer, &TransferController::verdictChanged, verdict,
+            [verdict](const QString& brief, const QString& sentence) {
+                verdict->setText(brief);
+                verdict->setToolTip(sentence);
+            });
     connect(m_transfer, &TransferController::toolRequested, m_options, &OptionsController::Tool1Click);
     connect(m_transfer, &TransferController::destinationChanged, m_options, &OptionsController::setDestinationFolder);
 }
@@ -164,6 +175,9 @@ bool TForm1::event(QEvent* event)
 {
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
         fitFrameOnce();
+    // Back from another window, where the medium may have been pulled out or changed.
+    if (event->type() == QEvent::WindowActivate)
+        platform::ui::guarded([this] { m_transfer->refreshVerdict(); });
     if (event->type() == QEvent::StatusTip) {
         DisplayHint(static_cast<QStatusTipEvent*>(event)->tip());
         return true;

@@ -40,6 +40,10 @@ void TransferController::Edit1Change()
     m_bar.showDriveStatus(m_status);
     emit destinationChanged(folder());
     emit driveStatusChanged(m_status);
+    // Another folder: the verdict in sight is judged of it (the totals ask here too, for the same
+    // folder, and cost no look at the medium).
+    if (!m_verdictFolder.isEmpty() && folder() != m_verdictFolder)
+        refreshVerdict();
 }
 
 void TransferController::Button1Click()

@@ -16,4 +16,7 @@ void TransferController::MP3D1Click()
         emit statusMessage(note);
     m_check.setFolder(folder());
     platform::ui::dialogHost().exec(m_check);
+    // What the user saw (and perhaps deleted) is the medium now: its verdict stays in sight.
+    m_verdictFolder = folder();
+    refreshVerdict();
 }

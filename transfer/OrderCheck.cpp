@@ -235,3 +235,24 @@ QString sameNameQuestion(const QStringList& repeated)
         text += QStringLiteral("\n　ほか%1個").arg(repeated.size() - kNamed);
     return text + QStringLiteral("\n\nよろしいですか？");
 }
+
+QString verdictInBrief(const OrderReport& report)
+{
+    if (report.unreadableError) {
+        QString reason = platform::text::systemErrorText(report.unreadableError);
+        if (reason.endsWith(QStringLiteral("。")))
+            reason.chop(1);
+        return QStringLiteral("転送先を読めません（%1）").arg(reason);
+    }
+    QString text;
+    if (!report.orderChecked)
+        text = QStringLiteral("転送先：%1曲（並び順は確かめていません）").arg(report.present);
+    else if (report.outOfOrder == 0)
+        text = QStringLiteral("転送先：%1曲すべてリストの順に並んでいます").arg(report.present);
+    else
+        text = QStringLiteral("転送先：%1曲がリストの順に並んでいません").arg(report.outOfOrder);
+    const int missing = static_cast<int>(report.notArrived.size() + report.sameName.size());
+    if (missing > 0)
+        text += QStringLiteral("・%1曲がありません").arg(missing);
+    return text;
+}

@@ -86,3 +86,7 @@ QStringList repeatedNames(const TrackRows& rows, bool caseless);
 // The question asked before a transfer that meets such rows: only the first row of each name is
 // copied.
 QString sameNameQuestion(const QStringList& repeated);
+
+// The verdict in a few words, for the place in the main window where it stays in sight:
+// "転送先：12曲すべてリストの順に並んでいます", "転送先を読めません（…）", ...
+QString verdictInBrief(const OrderReport& report);

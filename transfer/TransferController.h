@@ -41,6 +41,10 @@ public:
     void requestStop();
 
     void Edit1Change();
+    // Judges the folder again against the list, as it stands now, once a command has judged it:
+    // the user may have pulled the medium out or changed it meanwhile. Nothing while a run is
+    // under way.
+    void refreshVerdict();
     void Button1Click();
     void T2Click();
     void MP3D1Click();
@@ -61,6 +65,8 @@ signals:
     void statusMessage(const QString& sentence);
     // The options ask for the tool after each transfer.
     void toolRequested();
+    // The whole-folder verdict, in brief and in full, judged anew; empty texts: none to show.
+    void verdictChanged(const QString& brief, const QString& sentence);
 
 private:
     // The destination folder where its entries really are (a link to it resolved); empty, with the
@@ -75,6 +81,8 @@ private:
     // Judges the whole folder against the list after a command: the status bar's sentence (after
     // note) and the red rows. passes are the rows this command copied.
     void showVerdict(const std::vector<TransferPass>& passes, OrderRemedy remedy, const QString& note);
+    // Every row of the list, where passes copied it or else in the folder as it is now.
+    std::vector<TransferPass> allRows(const std::vector<TransferPass>& passes) const;
 
     // Songs an earlier run left cut short in destination are offered once to be copied again:
     // はい removes those files alone, so that the copy writes them whole; いいえ keeps them, and
@@ -93,4 +101,5 @@ private:
     DriveStatus m_status;
     bool m_running = false;
     std::vector<int> m_cutShortKept; // rows whose cut-short file the user kept, for the verdict
+    QString m_verdictFolder;         // the folder the verdict in sight judges; empty: none yet
 };

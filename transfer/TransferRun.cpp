@@ -68,9 +68,8 @@ TransferServices liveTransferServices()
     return services;
 }
 
-void TransferController::showVerdict(const std::vector<TransferPass>& passes, OrderRemedy remedy, const QString& note)
+std::vector<TransferPass> TransferController::allRows(const std::vector<TransferPass>& passes) const
 {
-    // Every row of the list, where this command copied it or else in the folder as it is now.
     std::vector<TransferPass> all;
     size_t next = 0;
     for (int row = 0; row < m_rows.count(); ++row) {
@@ -81,7 +80,24 @@ void TransferController::showVerdict(const std::vector<TransferPass>& passes, Or
         else
             all.push_back({row, folder(), m_rows.row(row).caption, m_rows.subItem(row, 1), false});
     }
-    const OrderReport report = checkOrder(all, m_services->orderCheck);
+    return all;
+}
+
+void TransferController::refreshVerdict()
+{
+    if (m_verdictFolder.isEmpty() || m_running)
+        return;
+    const OrderReport report = checkOrder(allRows({}), m_services->orderCheck);
+    m_verdictFolder = folder();
+    emit verdictChanged(verdictInBrief(report), orderSentence(report, OrderRemedy::Update));
+    // The red rows follow the medium as it is now; a folder that cannot be read reddens none.
+    RedRows redRows = redRowsOf(report);
+    m_rows.markNotArrived(redRows.rows, redRows.reasons);
+}
+
+void TransferController::showVerdict(const std::vector<TransferPass>& passes, OrderRemedy remedy, const QString& note)
+{
+    const OrderReport report = checkOrder(allRows(passes), m_services->orderCheck);
     RedRows redRows = redRowsOf(report);
     addCopyReasons(redRows, passes);
     for (size_t i = 0; i < redRows.rows.size(); ++i) {
@@ -101,6 +117,8 @@ void TransferController::showVerdict(const std::vector<TransferPass>& passes, Or
             sentence += QStringLiteral("プレイリスト %1 を書けませんでした。").arg(name);
     }
     emit statusMessage(sentence);
+    m_verdictFolder = folder();
+    emit verdictChanged(verdictInBrief(report), sentence);
     m_rows.markNotArrived(redRows.rows, redRows.reasons);
 }
 

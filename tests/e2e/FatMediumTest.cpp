@@ -2,6 +2,9 @@
 // written by the transfer, and read back with mtools, which reads the directory entries on its own.
 #include "e2e/FatMedium.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 TEST_F(FatMedium, FilesStandOnTheMediumInTheListsOrder)
 {
     makeImage(40000);
@@ -314,6 +317,31 @@ TEST_F(FatMedium, APulledOutMediumIsSaidWithTheSongInHand)
         EXPECT_EQ(contentOnMedium(name), fixtures::readFile(music.path() + QLatin1Char('/') + name))
             << name.toStdString();
     EXPECT_TRUE(entries(QString()).contains(names[0]));
+}
+
+// The verdict stays in sight beside the status messages, and is judged again when the user comes
+// back to the window: a medium pulled out meanwhile is said to be unreadable, and no row is red.
+TEST_F(FatMedium, TheVerdictInSightFollowsTheMediumAsItIsNow)
+{
+    makeImage(40000);
+    mount();
+    for (const char* name : {"a.mp3", "b.mp3"})
+        form->trackList().AddFile(song(QString::fromLatin1(name), 3000));
+    form->Edit1->setText(mountPoint);
+    auto* verdict = form->findChild<QLabel*>(QStringLiteral("VerdictLabel"));
+    ASSERT_NE(verdict, nullptr);
+    EXPECT_TRUE(verdict->text().isEmpty()) << "no verdict before a command has judged the folder";
+    trigger("T2");
+    form->statusBar()->showMessage(QStringLiteral("another message"));
+    EXPECT_EQ(verdict->text(), QStringLiteral("転送先：2曲すべてリストの順に並んでいます"));
+    pullOutMedium();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(form, &activate);
+    EXPECT_TRUE(verdict->text().contains(QStringLiteral("読めません"))) << verdict->text().toStdString();
+    for (int row = 0; row < form->Rows->count(); ++row)
+        EXPECT_FALSE(form->Rows->data(form->Rows->index(row, 0), TrackRows::kNotArrivedRole).toBool()) << row;
+    run(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
+    mounted = false;
 }
 
 // A medium that fills during the run: the status says the room ran out, the figures add up to the
