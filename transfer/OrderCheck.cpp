@@ -246,13 +246,13 @@ QString verdictInBrief(const OrderReport& report)
     }
     QString text;
     if (!report.orderChecked)
-        text = QStringLiteral("転送先：%1曲（並び順は確かめていません）").arg(report.present);
+        text = QStringLiteral("転送先：%1曲（並び順は未確認）").arg(report.present);
     else if (report.outOfOrder == 0)
         text = QStringLiteral("転送先：%1曲すべてリストの順に並んでいます").arg(report.present);
     else
         text = QStringLiteral("転送先：%1曲がリストの順に並んでいません").arg(report.outOfOrder);
     const int missing = static_cast<int>(report.notArrived.size() + report.sameName.size());
     if (missing > 0)
-        text += QStringLiteral("・%1曲がありません").arg(missing);
+        text += QStringLiteral("・%1曲なし").arg(missing);
     return text;
 }
