@@ -18,5 +18,5 @@ void TransferController::MP3D1Click()
     platform::ui::dialogHost().exec(m_check);
     // What the user saw (and perhaps deleted) is the medium now: its verdict stays in sight.
     m_verdictFolder = folder();
-    refreshVerdict();
+    refreshVerdict(true);
 }

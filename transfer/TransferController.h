@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "transfer/DriveStatus.h"
 #include "transfer/OrderCheck.h"
@@ -44,7 +45,8 @@ public:
     // Judges the folder again against the list, as it stands now, once a command has judged it:
     // the user may have pulled the medium out or changed it meanwhile. Nothing while a run is
     // under way.
-    void refreshVerdict();
+    // anyway: judge it even when the folder's names are the ones it was judged with.
+    void refreshVerdict(bool anyway = false);
     void Button1Click();
     void T2Click();
     void MP3D1Click();
@@ -102,4 +104,5 @@ private:
     bool m_running = false;
     std::vector<int> m_cutShortKept; // rows whose cut-short file the user kept, for the verdict
     QString m_verdictFolder;         // the folder the verdict in sight judges; empty: none yet
+    QStringList m_verdictNames;      // that folder's names when it was judged
 };

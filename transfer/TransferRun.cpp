@@ -83,12 +83,18 @@ std::vector<TransferPass> TransferController::allRows(const std::vector<Transfer
     return all;
 }
 
-void TransferController::refreshVerdict()
+void TransferController::refreshVerdict(bool anyway)
 {
     if (m_verdictFolder.isEmpty() || m_running)
         return;
+    // One look at the folder tells whether anything changed: only then is every song looked at
+    // again (on some drivers each look at a file reads the whole folder).
+    const FolderNames now = m_services->orderCheck.list(folder());
+    if (!anyway && folder() == m_verdictFolder && now.error == 0 && now.names == m_verdictNames)
+        return;
     const OrderReport report = checkOrder(allRows({}), m_services->orderCheck);
     m_verdictFolder = folder();
+    m_verdictNames = now.names;
     emit verdictChanged(verdictInBrief(report), orderSentence(report, OrderRemedy::Update));
     // The red rows follow the medium as it is now; a folder that cannot be read reddens none.
     RedRows redRows = redRowsOf(report);
@@ -118,6 +124,7 @@ void TransferController::showVerdict(const std::vector<TransferPass>& passes, Or
     }
     emit statusMessage(sentence);
     m_verdictFolder = folder();
+    m_verdictNames = m_services->orderCheck.list(folder()).names;
     emit verdictChanged(verdictInBrief(report), sentence);
     m_rows.markNotArrived(redRows.rows, redRows.reasons);
 }
