@@ -130,7 +130,7 @@ int main(int argc, char** argv)
         for (const QByteArray& gone : plan.unlisted)
             platform::fs::deleteFile(QFile::encodeName(folder) + '/' + gone);
         for (const int row : plan.toCopy)
-            platform::fs::copyWithoutOverwrite(rows.subItem(row, 1), folder + QLatin1Char('/') + rows.row(row).caption);
+            platform::fs::copyWithoutOverwrite(rows.path(row), folder + QLatin1Char('/') + rows.row(row).caption);
         platform::fs::syncFileSystem(folder);
         reorderFolder(folder, toBytes(changed), liveReorderSeams());
         platform::fs::syncFileSystem(folder);

@@ -51,10 +51,10 @@ double keysAlone(const TrackRows& rows, ListOrder order)
         if (order == ListOrder::FileName)
             keys.push_back(rows.row(i).caption);
         else if (order == ListOrder::Folder)
-            keys.push_back(rows.subItem(i, 1));
+            keys.push_back(rows.path(i));
         else
-            keys.push_back(rows.subItem(i, 2) + QLatin1Char('\t') + rows.subItem(i, 3) + QLatin1Char('\t')
-                           + rows.subItem(i, 4) + QLatin1Char('\t') + rows.subItem(i, 5));
+            keys.push_back(rows.artist(i) + QLatin1Char('\t') + rows.album(i) + QLatin1Char('\t') + rows.track(i)
+                           + QLatin1Char('\t') + rows.title(i));
     }
     return timed([&] {
         if (order == ListOrder::Reversed)

@@ -45,10 +45,10 @@ void textOut(QPainter& painter, int y, const QString& text)
 // A row without a tag prints its file name as the title, no artist or album, track 000.
 QString rowLine(const TrackRows& rows, int row)
 {
-    if (!rows.hasSubItem(row, 5))
+    if (!rows.hasTag(row))
         return printLine(row + 1, rows.row(row).caption, QString(), QString(), 0);
-    return printLine(row + 1, rows.subItem(row, 5), rows.subItem(row, 2), rows.subItem(row, 3),
-                     platform::text::StrToIntDef(rows.subItem(row, 4), 0));
+    return printLine(row + 1, rows.title(row), rows.artist(row), rows.album(row),
+                     platform::text::StrToIntDef(rows.track(row), 0));
 }
 
 } // namespace

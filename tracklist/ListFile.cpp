@@ -11,7 +11,7 @@ QByteArray listFileBody(const TrackRows& rows)
 {
     QByteArray body;
     for (int i = 0; i < rows.count(); ++i)
-        body += QFile::encodeName(rows.subItem(i, 1)) + "\r\n";
+        body += QFile::encodeName(rows.path(i)) + "\r\n";
     return body;
 }
 

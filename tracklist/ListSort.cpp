@@ -56,14 +56,14 @@ RowKey keyOf(const TrackRows& rows, int row, ListOrder order)
     RowKey key;
     if (order == ListOrder::FileName) {
         key.parts << rows.row(row).caption;
-    } else if (order == ListOrder::Folder || !rows.hasSubItem(row, 2)) {
+    } else if (order == ListOrder::Folder || !rows.hasTag(row)) {
         // The folders of the path one by one, then its file name.
         key.untagged = order == ListOrder::AlbumTrack;
-        key.parts = rows.subItem(row, 1).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        key.parts = rows.path(row).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     } else {
-        key.parts << rows.subItem(row, 2) << rows.subItem(row, 3);
-        key.track = rows.subItem(row, 4).toInt();
-        key.tail = rows.subItem(row, 5);
+        key.parts << rows.artist(row) << rows.album(row);
+        key.track = rows.track(row).toInt();
+        key.tail = rows.title(row);
     }
     return key;
 }

@@ -115,7 +115,7 @@ void TrackListController::S2Click()
     QStringList paths;
     QStringList broken;
     for (int i = 0; i < m_widgets.rows->count(); ++i) {
-        const QString path = m_widgets.rows->subItem(i, 1);
+        const QString path = m_widgets.rows->path(i);
         if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r')))
             broken << m_widgets.rows->row(i).caption.simplified();
         paths << path;

@@ -198,7 +198,7 @@ void TrackListController::M1Click()
     const int i = selectedRow();
     if (i < 0)
         return;
-    openInPlayer(m_widgets.rows->subItem(i, 1));
+    openInPlayer(m_widgets.rows->path(i));
 }
 
 void TrackListController::MP31Click()

@@ -37,9 +37,17 @@ public:
 
     int count() const { return static_cast<int>(m_rows.size()); }
     const TrackRow& row(int index) const { return m_rows.at(static_cast<size_t>(index)); }
-    bool hasSubItem(int row, int subItem) const;
-    // The sub-item's text; empty when it is absent.
-    QString subItem(int row, int subItem) const;
+    // A row's fields by name; a field that is absent reads as empty.
+    QString caption(int row) const { return this->row(row).caption; }
+    QString sizeText(int row) const { return subItem(row, kSizeText); }
+    QString path(int row) const { return subItem(row, kPath); }
+    QString artist(int row) const { return subItem(row, kArtist); }
+    QString album(int row) const { return subItem(row, kAlbum); }
+    QString track(int row) const { return subItem(row, kTrack); }
+    QString title(int row) const { return subItem(row, kTitle); }
+    QString genre(int row) const { return subItem(row, kGenre); }
+    // Whether the row's file had an ID3v1 tag: its tag fields are there (possibly empty).
+    bool hasTag(int row) const { return hasSubItem(row, kArtist); }
 
     // Appends a whole row; its byte count must match its size text. Returns its index.
     int append(TrackRow row);
@@ -60,6 +68,11 @@ public:
     void markNotArrived(const std::vector<int>& rows, const std::vector<QString>& reasons = {});
 
 private:
+    // The sub-items' places, as the original's list view numbered them.
+    enum SubItem { kSizeText = 0, kPath = 1, kArtist = 2, kAlbum = 3, kTrack = 4, kTitle = 5, kGenre = 6 };
+    bool hasSubItem(int row, int subItem) const;
+    // The sub-item's text; empty when it is absent.
+    QString subItem(int row, int subItem) const;
     void clearMarks();
 
     std::vector<TrackRow> m_rows;

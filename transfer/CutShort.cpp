@@ -82,7 +82,7 @@ CutShortSongs findCutShortSongs(const TrackRows& rows, const QString& folder, bo
         if (there == onMedium.end())
             continue;
         const QString target = prefix + QFile::decodeName(there->second);
-        const QString source = rows.subItem(row, 1);
+        const QString source = rows.path(row);
         const platform::fs::EntryState state = platform::fs::entryState(QFile::encodeName(target));
         const std::int64_t sourceSize = platform::fs::fileSizeOrNone(source);
         if (!state.known || !state.exists || state.folder || sourceSize < 0 || state.size >= sourceSize)

@@ -41,7 +41,7 @@ UpdatePlan planUpdate(const TrackRows& rows, const QString& folder, const platfo
             continue;
         if (onMedium.count(key) == 0) {
             plan.toCopy.push_back(row);
-            plan.copyBytes += std::max<std::int64_t>(sizeOf(rows.subItem(row, 1)), 0);
+            plan.copyBytes += std::max<std::int64_t>(sizeOf(rows.path(row)), 0);
         }
     }
     for (qsizetype i = 0; i < entries.names.size(); ++i) {

@@ -83,7 +83,7 @@ std::vector<TransferPass> TransferEngine::run(int transWait)
         m_view.processMessages();
         if (i >= m_rows.count())
             break;
-        TransferPass pass{i, m_view.destination(), m_rows.row(i).caption, m_rows.subItem(i, 1), false};
+        TransferPass pass{i, m_view.destination(), m_rows.row(i).caption, m_rows.path(i), false};
         FlushCopy flush;
         if (platform::fs::isPlainFileName(pass.name)) {
             flush = m_seams.copy(pass.source, platform::fs::includeTrailingPathDelimiter(pass.folder) + pass.name);

@@ -78,7 +78,7 @@ std::vector<TransferPass> TransferController::allRows(const std::vector<Transfer
         if (next < passes.size() && passes[next].row == row)
             all.push_back(passes[next]);
         else
-            all.push_back({row, folder(), m_rows.row(row).caption, m_rows.subItem(row, 1), false});
+            all.push_back({row, folder(), m_rows.row(row).caption, m_rows.path(row), false});
     }
     return all;
 }

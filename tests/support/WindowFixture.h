@@ -58,7 +58,7 @@ protected:
     {
         QStringList out;
         for (int i = 0; i < form->Rows->count(); ++i)
-            out << form->Rows->subItem(i, 1);
+            out << form->Rows->path(i);
         return out;
     }
 

@@ -56,7 +56,7 @@ TEST_F(ListFiles, SaveLoadSaveGivesTheSameRowsAndBytes)
 
     load(list(QStringLiteral("best.mpl")));
     EXPECT_EQ(paths(), songs);
-    EXPECT_EQ(form->Rows->subItem(0, 5), QStringLiteral("Title")) << "tags are read again";
+    EXPECT_EQ(form->Rows->title(0), QStringLiteral("Title")) << "tags are read again";
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ノルヴァ - best"));
     EXPECT_EQ(dialogs.asked().back().file.title, QStringLiteral("リストを読み込む"));
     EXPECT_EQ(dialogs.asked().back().file.initialDir, home->path())
@@ -125,7 +125,7 @@ TEST_F(ListFiles, AnUnreadableSongStopsTheLoadWithItsHalfRow)
                         (QStringList{a, locked, c}.join(QStringLiteral("\r\n"))).toUtf8());
     load(list(QStringLiteral("l.mpl")), 1);
     EXPECT_EQ(paths(), (QStringList{a, locked}));
-    EXPECT_FALSE(form->Rows->hasSubItem(1, 2)) << "the half-built row stays, without tag";
+    EXPECT_FALSE(form->Rows->hasTag(1)) << "the half-built row stays, without tag";
     EXPECT_EQ(dialogs.asked().back().message.text, QStringLiteral("ファイル %1 は開けません.").arg(locked));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ノルヴァ - 新規"));
 }

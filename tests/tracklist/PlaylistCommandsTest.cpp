@@ -51,7 +51,7 @@ TEST_F(PlaylistCommands, TheMenuLoadsAPlaylistInItsOrderAndNamesWhatItCannotAdd)
     loadByMenu(mix, 1);
 
     EXPECT_EQ(paths(), (QStringList{c, a, b}));
-    EXPECT_EQ(form->Rows->subItem(0, 5), QStringLiteral("Title")) << "rows as added files have them";
+    EXPECT_EQ(form->Rows->title(0), QStringLiteral("Title")) << "rows as added files have them";
     EXPECT_EQ(form->trackList().listFileName(), mix);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ノルヴァ - mix"));
     EXPECT_TRUE(status().startsWith(QStringLiteral("3曲を"))) << status().toStdString();

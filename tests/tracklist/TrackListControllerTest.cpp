@@ -54,7 +54,7 @@ TEST_F(TrackListFeature, AddingAFileAsksForTheRoomBeforeTheTotalsAndJudgesTheLis
     controller.AddFile(song(QStringLiteral("a.mp3"), 1000));
     EXPECT_EQ(asked, 1);
     ASSERT_EQ(rows.count(), 1);
-    EXPECT_EQ(rows.subItem(0, 5), QStringLiteral("Title"));
+    EXPECT_EQ(rows.title(0), QStringLiteral("Title"));
     EXPECT_EQ(panel.Label1->text(), QStringLiteral("MP3ファイル数：1　サイズ合計：1,128 byte"));
     EXPECT_EQ(panel.Label4->text(), QStringLiteral("Good!"));
     EXPECT_EQ(panel.ProgressBar1->max(), 2);

@@ -94,7 +94,7 @@ TEST_F(TrackList, AFileWithoutATagHasTwoSubItemsAndBlankTagColumns)
     ASSERT_EQ(form->Rows->count(), 2);
     for (int r = 0; r < 2; ++r) {
         EXPECT_EQ(form->Rows->row(r).subItems.size(), 2);
-        EXPECT_FALSE(form->Rows->hasSubItem(r, 2));
+        EXPECT_FALSE(form->Rows->hasTag(r));
         EXPECT_FALSE(form->Rows->index(r, 3).data().isValid()) << "absent, not empty";
     }
     EXPECT_EQ(form->Label1->text(), QStringLiteral("MP3ファイル数：2　サイズ合計：400 byte"));

@@ -114,8 +114,7 @@ TEST_F(Transfer, AnEmptyListOrAMissingDestinationIsRefused)
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
     trigger("T2");
     addSong(QStringLiteral("a.mp3"), "x");
-    for (const QString& dest :
-         {QString(), destination.path() + QStringLiteral("/missing"), form->Rows->subItem(0, 1)}) {
+    for (const QString& dest : {QString(), destination.path() + QStringLiteral("/missing"), form->Rows->path(0)}) {
         form->Edit1->setText(dest);
         dialogs.answerMessage(platform::ui::ModalResult::Ok);
         trigger("T2");
