@@ -75,10 +75,12 @@ void TForm1::wireControllers(std::shared_ptr<const TransferServices> services)
     m_options = new OptionsController(m_settings, *Tool1, *OptionBox, *AboutBox, this);
     m_printing = new PrintingController(*Rows, *m_printDialog, this);
 
-    // The totals ask for the destination's room first; it comes back before the verdict is judged.
-    connect(m_trackList, &TrackListController::destinationRefreshNeeded, m_transfer, &TransferController::Edit1Change);
+    // The destination announces its room when its folder changes; the totals ask for it, worked
+    // out anew, before they judge the list. Neither calls back into the other.
     connect(m_transfer, &TransferController::driveStatusChanged, m_trackList,
             [this](const DriveStatus& status) { m_trackList->setCapacityKiB(capacityMaximumKiB(status.freeBytes)); });
+    m_trackList->setRoomQuery(
+        [transfer = m_transfer] { return capacityMaximumKiB(transfer->refreshDriveStatus().freeBytes); });
     connect(m_trackList, &TrackListController::listNameChanged, this, &TForm1::showListName);
     connect(m_trackList, &TrackListController::listNameChanged, m_printing, &PrintingController::setListName);
     connect(m_transfer, &TransferController::runningChanged, m_trackList, &TrackListController::setHeld);

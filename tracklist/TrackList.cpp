@@ -92,8 +92,14 @@ void TrackListController::AddFile(const QString& path)
 
 void TrackListController::UpdateTotals()
 {
+    // The destination's room first, so that the meter's maximum is current before the list is
+    // judged against it.
+    if (m_roomQuery) {
+        m_capacityKiB = m_roomQuery();
+        m_widgets.panel->setCapacityKiB(m_capacityKiB);
+    }
     m_totalsShown = true;
-    emit destinationRefreshNeeded();
+    refreshVerdict();
     m_widgets.panel->showTotals(m_widgets.rows->count(), m_widgets.rows->totalBytes());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include <QObject>
@@ -29,9 +31,13 @@ public:
     const QString& listFileName() const { return m_listFileName; }
     void setListFileName(const QString& name);
 
-    // The room at the destination in whole KiB: the meter's maximum, and the verdict once the
-    // totals have been shown.
+    // The room at the destination in whole KiB, as the destination last announced it: the meter's
+    // maximum, and the verdict once the totals have been shown.
     void setCapacityKiB(int capacityKiB);
+    // Asks the destination for its room in whole KiB, its drive status worked out anew; the totals
+    // ask it first, each time. Without one the totals use the room last announced.
+    using RoomQuery = std::function<int()>;
+    void setRoomQuery(RoomQuery query) { m_roomQuery = std::move(query); }
     // While a run holds the list (a transfer or a reorder reads it row by row), its rows cannot
     // be edited and its keys do nothing.
     void setHeld(bool held);
@@ -84,9 +90,6 @@ public:
     QString OpenDialog1InitialDir;
 
 signals:
-    // The totals are about to be shown: the destination's drive status is brought up to date
-    // first, and reported back through setCapacityKiB before the verdict is judged.
-    void destinationRefreshNeeded();
     // The current list name has changed.
     void listNameChanged(const QString& name);
     // A sentence for the status bar.
@@ -105,6 +108,7 @@ private:
     QString m_listFileName;
     bool m_held = false;
     std::vector<int> m_undoOrder; // puts the rows back as they were before the last sort
-    int m_capacityKiB = 0;        // whole free KiB at the destination, as the meter's maximum
-    bool m_totalsShown = false;   // the totals and the verdict have been shown at least once
+    RoomQuery m_roomQuery;
+    int m_capacityKiB = 0;      // whole free KiB at the destination, as the meter's maximum
+    bool m_totalsShown = false; // the totals and the verdict have been shown at least once
 };

@@ -34,14 +34,19 @@ QString TransferController::folder() const
     return m_bar.Edit1->text();
 }
 
-void TransferController::Edit1Change()
+const DriveStatus& TransferController::refreshDriveStatus()
 {
     m_status = m_services->driveStatusOf(folder());
     m_bar.showDriveStatus(m_status);
+    return m_status;
+}
+
+void TransferController::Edit1Change()
+{
+    refreshDriveStatus();
     emit destinationChanged(folder());
     emit driveStatusChanged(m_status);
-    // Another folder: the verdict in sight is judged of it (the totals ask here too, for the same
-    // folder, and cost no look at the medium).
+    // Another folder: the verdict in sight is judged of it.
     if (!m_verdictFolder.isEmpty() && folder() != m_verdictFolder)
         refreshVerdict();
 }

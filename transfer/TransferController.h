@@ -42,6 +42,9 @@ public:
     void requestStop();
 
     void Edit1Change();
+    // Works the destination's drive status out anew and shows it, announcing nothing: what the
+    // list's totals ask before they are shown.
+    const DriveStatus& refreshDriveStatus();
     // Judges the folder again against the list, as it stands now, once a command has judged it:
     // the user may have pulled the medium out or changed it meanwhile. Nothing while a run is
     // under way.

@@ -45,11 +45,14 @@ protected:
 
 TEST_F(TrackListFeature, AddingAFileAsksForTheRoomBeforeTheTotalsAndJudgesTheList)
 {
-    // The room is reported back while the totals are being shown, as the destination does.
+    // The totals ask for the room first, each time, and judge the list against the answer.
     int asked = 0;
-    QObject::connect(&controller, &TrackListController::destinationRefreshNeeded, [&] {
+    controller.setRoomQuery([&] {
         ++asked;
-        controller.setCapacityKiB(2);
+        EXPECT_EQ(panel.Label1->text(), asked == 1 ? QStringLiteral("MP3ファイル数：0　サイズ合計：0 byte")
+                                                   : QStringLiteral("MP3ファイル数：1　サイズ合計：1,128 byte"))
+            << "asked before the totals are shown";
+        return 2;
     });
     controller.AddFile(song(QStringLiteral("a.mp3"), 1000));
     EXPECT_EQ(asked, 1);
@@ -59,6 +62,7 @@ TEST_F(TrackListFeature, AddingAFileAsksForTheRoomBeforeTheTotalsAndJudgesTheLis
     EXPECT_EQ(panel.Label4->text(), QStringLiteral("Good!"));
     EXPECT_EQ(panel.ProgressBar1->max(), 2);
     controller.AddFile(song(QStringLiteral("b.mp3"), 2000));
+    EXPECT_EQ(asked, 2);
     EXPECT_EQ(panel.Label4->text(), QStringLiteral("Over!!"));
 }
 
