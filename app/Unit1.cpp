@@ -23,10 +23,10 @@
 #include "tracklist/TrackListPanel.h"
 #include "tracklist/TrackListView.h"
 #include "tracklist/TrackRows.h"
-#include "transfer/DestinationBar.h"
 #include "transfer/TransferController.h"
-#include "transfer/Unit2.h"
-#include "transfer/Unit3.h"
+#include "transfer/destination/DestinationBar.h"
+#include "transfer/medium/Unit3.h"
+#include "transfer/run/Unit2.h"
 
 TForm1* Form1 = nullptr;
 

@@ -18,7 +18,7 @@
 
 #include "BenchSupport.h"
 #include "app/Startup.h"
-#include "transfer/Unit3.h"
+#include "transfer/medium/Unit3.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "platform/fs/FileInfo.h"
 #include "platform/text/SizeText.h"
 #include "tracklist/TrackRows.h"
-#include "transfer/MediumUpdate.h"
-#include "transfer/Reorder.h"
+#include "transfer/reorder/MediumUpdate.h"
+#include "transfer/reorder/Reorder.h"
 
 namespace {
 

@@ -28,11 +28,11 @@
 #include "support/Fixtures.h"
 #include "tracklist/TrackListController.h"
 #include "tracklist/TrackRows.h"
-#include "transfer/OrderCheck.h"
 #include "transfer/TransferController.h"
 #include "transfer/TransferServices.h"
-#include "transfer/Unit2.h"
-#include "transfer/Unit3.h"
+#include "transfer/medium/OrderCheck.h"
+#include "transfer/medium/Unit3.h"
+#include "transfer/run/Unit2.h"
 
 namespace {
 

@@ -1,66 +1,31 @@
-// Putting the destination back in list order without copying again.
-#include <QDir>
+#include "transfer/ReorderCommand.h"
+
 #include <QFile>
+#include <QLineEdit>
 
 #include "platform/fs/CopyFile.h"
-#include "platform/fs/FileInfo.h"
 #include "platform/text/Codec.h"
 #include "platform/ui/MessageDlg.h"
 #include "platform/ui/WaitLoop.h"
 #include "tracklist/TrackRows.h"
-#include "transfer/DestinationBar.h"
-#include "transfer/ProgressWindow.h"
-#include "transfer/Reorder.h"
-#include "transfer/ReorderMessages.h"
-#include "transfer/TransferController.h"
+#include "transfer/CommandContext.h"
+#include "transfer/MediumVerdict.h"
+#include "transfer/destination/DestinationBar.h"
+#include "transfer/reorder/ReorderMessages.h"
+#include "transfer/run/ProgressWindow.h"
 
-namespace {
-
-using platform::ui::MsgDlgType;
-
-void sayError(const QString& text)
+ReorderCommand::ReorderCommand(CommandContext& context, MediumVerdict& verdict) : m_context(context), m_verdict(verdict)
 {
-    platform::ui::MessageDlg(text, MsgDlgType::Error, platform::ui::mbOK);
 }
 
-} // namespace
-
-QString TransferController::existingDestination()
-{
-    if (!platform::fs::directoryExists(folder())) {
-        sayError(QStringLiteral("転送先が設定されていません。"));
-        return {};
-    }
-    // Where the entries really are: a link to the folder must not put the work folder beside
-    // the link, on another file system.
-    return QDir(folder()).canonicalPath();
-}
-
-bool TransferController::isTopOfMedium(const QString& destination)
-{
-    return destination == m_services->driveStatusOf(destination).mountPoint;
-}
-
-bool TransferController::finishCutShortRun(const QString& destination, QString& note)
-{
-    ReorderResult finished;
-    platform::ui::runExcludingUserInput([&] { finished = finishInterruptedReorder(destination, m_services->reorder); });
-    if (!finished.ok()) {
-        sayError(reorderFailureText(finished));
-        return false;
-    }
-    note = reorderFinishedText(finished);
-    return true;
-}
-
-ReorderResult TransferController::reorderUnder(ProgressWindow& window, const QString& destination)
+ReorderResult ReorderCommand::reorderUnder(ProgressWindow& window, const QString& destination)
 {
     QList<QByteArray> listNames;
-    for (int row = 0; row < m_rows.count(); ++row)
-        listNames << QFile::encodeName(m_rows.row(row).caption);
-    ReorderSeams offThread = m_services->reorder;
-    offThread.move = [move = m_services->reorder.move](const QByteArray& from, const QByteArray& to,
-                                                       ReorderSeams::Target target) {
+    for (int row = 0; row < m_context.rows.count(); ++row)
+        listNames << QFile::encodeName(m_context.rows.row(row).caption);
+    ReorderSeams offThread = m_context.services().reorder;
+    offThread.move = [move = m_context.services().reorder.move](const QByteArray& from, const QByteArray& to,
+                                                                ReorderSeams::Target target) {
         int error = 0;
         platform::ui::runExcludingUserInput([&] { error = move(from, to, target); });
         return error;
@@ -85,19 +50,19 @@ ReorderResult TransferController::reorderUnder(ProgressWindow& window, const QSt
     return result;
 }
 
-void TransferController::N15Click()
+void ReorderCommand::run()
 {
-    const QString destination = existingDestination();
+    const QString destination = m_context.existingDestination();
     if (destination.isEmpty())
         return;
-    if (!m_services->orderCheck.keepsEntryOrder(destination)) {
+    if (!m_context.services().orderCheck.keepsEntryOrder(destination)) {
         sayError(QStringLiteral("転送先がFAT形式ではないため、並び順はファイルシステムが決めます。"
                                 "並べ直すことはできません。"));
         return;
     }
     // The work folder goes beside the folder, in its parent; the top of a medium has none on the
     // medium, and a work folder inside it would leave a free slot among its files.
-    if (isTopOfMedium(destination)) {
+    if (m_context.isTopOfMedium(destination)) {
         sayError(QStringLiteral("転送先がメディアのいちばん上のフォルダのため、並べ直せません。"
                                 "「MP3ファイルを確認する」の「MP3を全部削除する」で転送先を空にしてから、"
                                 "もう一度転送してください。"));
@@ -108,24 +73,25 @@ void TransferController::N15Click()
                                                 "リストにないファイルは、リストのファイルのあとに元の順で並びます。"
                                                 "フォルダは元の場所のままです。\n"
                                                 "よろしいですか？"),
-                                 MsgDlgType::Confirmation, platform::ui::mbOK | platform::ui::mbCancel)
+                                 platform::ui::MsgDlgType::Confirmation, platform::ui::mbOK | platform::ui::mbCancel)
         != platform::ui::ModalResult::Ok)
         return;
     QString note;
-    if (!finishCutShortRun(destination, note))
+    if (!m_context.finishCutShortRun(destination, note))
         return;
     ReorderResult result;
     {
-        ProgressWindow window(m_progress, m_rows.count(), *m_bar.Edit1, [this](bool running) { setRunning(running); });
+        ProgressWindow window(m_context.progress, m_context.rows.count(), *m_context.bar.Edit1,
+                              m_context.reports.runningChanged);
         result = reorderUnder(window, destination);
     }
     if (result.outcome == ReorderResult::Outcome::Stopped) {
-        emit statusMessage(note + reorderStoppedText(result));
+        m_context.reports.statusMessage(note + reorderStoppedText(result));
         return;
     }
     if (!result.ok()) {
         sayError(reorderFailureText(result));
         return;
     }
-    showVerdict({}, OrderRemedy::EmptyAndTransfer, note);
+    m_verdict.show({}, OrderRemedy::EmptyAndTransfer, note);
 }

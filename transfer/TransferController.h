@@ -1,28 +1,31 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
-#include "transfer/DriveStatus.h"
-#include "transfer/OrderCheck.h"
-#include "transfer/Reorder.h"
+#include "transfer/CommandContext.h"
+#include "transfer/DestinationCheckCommand.h"
+#include "transfer/MediumVerdict.h"
+#include "transfer/ReorderCommand.h"
+#include "transfer/TransferCommand.h"
 #include "transfer/TransferServices.h"
+#include "transfer/UpdateCommand.h"
+#include "transfer/destination/AutorunCommand.h"
+#include "transfer/destination/DriveStatus.h"
 
 class DestinationBar;
-class ProgressWindow;
 class TForm2;
 class TForm3;
 class TrackRows;
 struct Options;
 
-// The destination and what is done to it: the folder field with its browser and drive status,
-// the transfer run under the progress dialog, the check dialog that lists and deletes the medium's
-// MP3 files, putting the medium back in list order, and the autorun files. The destination's drive status is kept here,
-// worked out once each time the folder changes and again at the moment a command needs it.
+// The destination and what is done to it: the folder field with its browser and drive status, and
+// the commands that work on the medium (each an object of its own: the transfer, the check dialog,
+// the reorder, the update, the autorun files), with the verdict they end in. The destination's
+// drive status is kept here, worked out each time the folder changes and again when the list's
+// totals ask for it, and announced when the folder changes.
 class TransferController : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +35,7 @@ public:
     TransferController(DestinationBar& bar, TrackRows& rows, Options& options, TForm2& progress, TForm3& check,
                        std::shared_ptr<const TransferServices> services, QObject* parent);
 
-    QString folder() const;
+    QString folder() const { return m_context.folder(); }
     const DriveStatus& driveStatus() const { return m_status; }
 
     // A run (transfer, reorder or update) is under way: the window holds its commands back.
@@ -51,14 +54,11 @@ public:
     // anyway: judge it even when the folder's names are the ones it was judged with.
     void refreshVerdict(bool anyway = false);
     void Button1Click();
-    void T2Click();
-    void MP3D1Click();
-    void N14Click();
-    // Puts the destination back in list order by moving directory entries, not data.
-    void N15Click();
-    // Makes the destination hold the list in list order: copies what is missing, deletes on the
-    // user's word what the list no longer has, and reorders.
-    void N16Click();
+    void T2Click() { m_transfer.run(); }
+    void MP3D1Click() { m_check.run(); }
+    void N14Click() { m_autorun.run(folder()); }
+    void N15Click() { m_reorder.run(); }
+    void N16Click() { m_update.run(); }
 
 signals:
     // The destination folder or its drive status has been worked out again.
@@ -74,38 +74,19 @@ signals:
     void verdictChanged(const QString& brief, const QString& sentence);
 
 private:
-    // The destination folder where its entries really are (a link to it resolved); empty, with the
-    // error said, when it is not there.
-    QString existingDestination();
-    bool isTopOfMedium(const QString& destination);
-    // Finishes a reorder of destination that was cut short; its sentence for the status bar goes
-    // to note. False, with the error said, when the files could not all be put back.
-    bool finishCutShortRun(const QString& destination, QString& note);
-    // The reorder's moves under the progress window, each off the GUI thread.
-    ReorderResult reorderUnder(ProgressWindow& window, const QString& destination);
-    // Judges the whole folder against the list after a command: the status bar's sentence (after
-    // note) and the red rows. passes are the rows this command copied.
-    void showVerdict(const std::vector<TransferPass>& passes, OrderRemedy remedy, const QString& note);
-    // Every row of the list, where passes copied it or else in the folder as it is now.
-    std::vector<TransferPass> allRows(const std::vector<TransferPass>& passes) const;
-
-    // Songs an earlier run left cut short in destination are offered once to be copied again:
-    // はい removes those files alone, so that the copy writes them whole; いいえ keeps them, and
-    // the verdict names them.
-    void offerCutShortSongs(const QString& destination);
-
     // The progress window's report that a run begins or ends.
     void setRunning(bool running);
 
     DestinationBar& m_bar;
-    TrackRows& m_rows;
-    Options& m_options;
     TForm2& m_progress;
-    TForm3& m_check;
     std::shared_ptr<const TransferServices> m_services;
+    CommandContext m_context;
+    MediumVerdict m_verdict;
+    TransferCommand m_transfer;
+    ReorderCommand m_reorder;
+    UpdateCommand m_update;
+    DestinationCheckCommand m_check;
+    AutorunCommand m_autorun;
     DriveStatus m_status;
     bool m_running = false;
-    std::vector<int> m_cutShortKept; // rows whose cut-short file the user kept, for the verdict
-    QString m_verdictFolder;         // the folder the verdict in sight judges; empty: none yet
-    QStringList m_verdictNames;      // that folder's names when it was judged
 };

@@ -4,10 +4,10 @@
 
 #include <QString>
 
-#include "transfer/DriveStatus.h"
-#include "transfer/OrderCheck.h"
-#include "transfer/Reorder.h"
-#include "transfer/TransferEngine.h"
+#include "transfer/destination/DriveStatus.h"
+#include "transfer/medium/OrderCheck.h"
+#include "transfer/reorder/ReorderSeams.h"
+#include "transfer/run/TransferEngine.h"
 
 // What the destination's commands do to the world: copy, wait and flush during a run, read the
 // medium back, move entries for a reorder, and tell what drive a folder is on. The program uses
@@ -19,7 +19,5 @@ struct TransferServices {
     std::function<DriveStatus(const QString& folder)> driveStatusOf;
 };
 
-// The real copy without overwrite, the wait that keeps the windows painting, and the flush.
-TransferSeams liveTransferSeams();
 // Every service as the program uses it.
 TransferServices liveTransferServices();

@@ -1,6 +1,7 @@
-// Bringing the destination in step with a changed list: copy what is missing, delete on the user's
-// word what the list no longer has, and put the folder in list order by moving entries.
+#include "transfer/UpdateCommand.h"
+
 #include <QFile>
+#include <QLineEdit>
 
 #include "options/Options.h"
 #include "platform/fs/DirectorySearch.h"
@@ -13,13 +14,16 @@
 #include "platform/ui/MessageDlg.h"
 #include "platform/ui/WaitLoop.h"
 #include "tracklist/TrackRows.h"
-#include "transfer/DestinationBar.h"
-#include "transfer/MediumUpdate.h"
-#include "transfer/PassFailures.h"
-#include "transfer/ProgressWindow.h"
-#include "transfer/Reorder.h"
-#include "transfer/ReorderMessages.h"
-#include "transfer/TransferController.h"
+#include "transfer/CommandContext.h"
+#include "transfer/MediumVerdict.h"
+#include "transfer/ReorderCommand.h"
+#include "transfer/TransferCommand.h"
+#include "transfer/destination/DestinationBar.h"
+#include "transfer/medium/PassFailures.h"
+#include "transfer/reorder/MediumUpdate.h"
+#include "transfer/reorder/ReorderMessages.h"
+#include "transfer/run/ProgressWindow.h"
+#include "transfer/run/TransferEngine.h"
 
 namespace {
 
@@ -62,27 +66,33 @@ bool standsInPlanOrder(const platform::fs::DirectoryListing& entries, const Trac
 
 } // namespace
 
-void TransferController::N16Click()
+UpdateCommand::UpdateCommand(CommandContext& context, MediumVerdict& verdict, TransferCommand& transfer,
+                             ReorderCommand& reorder)
+    : m_context(context), m_verdict(verdict), m_transfer(transfer), m_reorder(reorder)
 {
-    if (m_rows.count() == 0) {
+}
+
+void UpdateCommand::run()
+{
+    if (m_context.rows.count() == 0) {
         platform::ui::MessageDlg(QStringLiteral("転送するMP3ファイルがリストに登録されていません。"), MsgDlgType::Error,
                                  platform::ui::mbOK);
         return;
     }
-    const QString destination = existingDestination();
+    const QString destination = m_context.existingDestination();
     if (destination.isEmpty())
         return;
     // Where the file system decides the order, or where no work folder can stand beside the
     // folder, the update is the transfer: the missing files are copied, nothing is overwritten, and
     // the status bar says what the order there is.
-    if (!m_services->orderCheck.keepsEntryOrder(destination) || isTopOfMedium(destination)) {
-        T2Click();
+    if (!m_context.services().orderCheck.keepsEntryOrder(destination) || m_context.isTopOfMedium(destination)) {
+        m_transfer.run();
         return;
     }
     QString note;
-    if (!finishCutShortRun(destination, note))
+    if (!m_context.finishCutShortRun(destination, note))
         return;
-    offerCutShortSongs(destination);
+    m_verdict.offerCutShortSongs(destination);
     const platform::fs::DirectoryListing entries = platform::fs::listEntries(destination, QString());
     if (entries.error != 0) {
         platform::ui::MessageDlg(QStringLiteral("%1 を読めません。\n").arg(destination)
@@ -90,7 +100,7 @@ void TransferController::N16Click()
                                  MsgDlgType::Error, platform::ui::mbOK);
         return;
     }
-    const UpdatePlan plan = planUpdate(m_rows, destination, entries, platform::fs::fileSizeOrNone);
+    const UpdatePlan plan = planUpdate(m_context.rows, destination, entries, platform::fs::fileSizeOrNone);
     const std::optional<std::int64_t> freeBytes = platform::fs::knownFreeBytes(destination);
     const auto sayNoRoom = [&] {
         platform::ui::MessageDlg(
@@ -105,8 +115,8 @@ void TransferController::N16Click()
         sayNoRoom();
         return;
     }
-    if (plan.changesNothing() && standsInPlanOrder(entries, m_rows)) {
-        showVerdict({}, OrderRemedy::EmptyAndTransfer, note + QStringLiteral("転送先はすでにリストと同じです。"));
+    if (plan.changesNothing() && standsInPlanOrder(entries, m_context.rows)) {
+        m_verdict.show({}, OrderRemedy::EmptyAndTransfer, note + QStringLiteral("転送先はすでにリストと同じです。"));
         return;
     }
     const bool asksToDelete = !plan.unlisted.isEmpty();
@@ -125,21 +135,22 @@ void TransferController::N16Click()
     const TransferPass* lost = nullptr;
     ReorderResult result;
     {
-        ProgressWindow window(m_progress, static_cast<int>(plan.toCopy.size()), *m_bar.Edit1,
-                              [this](bool running) { setRunning(running); });
+        ProgressWindow window(m_context.progress, static_cast<int>(plan.toCopy.size()), *m_context.bar.Edit1,
+                              m_context.reports.runningChanged);
         if (deleting)
             deleteUnlisted(destination, plan.unlisted);
         if (!plan.toCopy.empty()) {
-            TransferEngine engine(m_rows, window, ProgressWindow::offTheGuiThread(m_services->copying));
+            TransferEngine engine(m_context.rows, window,
+                                  ProgressWindow::offTheGuiThread(m_context.services().copying));
             engine.onlyRows(plan.toCopy);
-            passes = engine.run(m_options.TransWait);
+            passes = engine.run(m_context.options.TransWait);
         }
         // A medium lost during the copies is not reordered: the copy and its cause are said.
         lost = firstLostMedium(passes);
         if (window.stopRequested())
             result.outcome = ReorderResult::Outcome::Stopped;
         else if (!lost)
-            result = reorderUnder(window, destination);
+            result = m_reorder.reorderUnder(window, destination);
     }
     if (lost)
         platform::ui::MessageDlg(lostMediumText(*lost), MsgDlgType::Error, platform::ui::mbOK);
@@ -147,5 +158,5 @@ void TransferController::N16Click()
         note += reorderStoppedText(result);
     else if (!result.ok() && result.outcome != ReorderResult::Outcome::Stopped)
         platform::ui::MessageDlg(reorderFailureText(result), MsgDlgType::Error, platform::ui::mbOK);
-    showVerdict(passes, OrderRemedy::EmptyAndTransfer, note);
+    m_verdict.show(passes, OrderRemedy::EmptyAndTransfer, note);
 }

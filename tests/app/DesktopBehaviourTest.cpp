@@ -11,7 +11,7 @@
 
 #include "printing/UPrint.h"
 #include "support/WindowFixture.h"
-#include "transfer/Unit2.h"
+#include "transfer/run/Unit2.h"
 
 namespace {
 

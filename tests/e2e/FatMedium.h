@@ -27,9 +27,9 @@
 #include "support/FatImage.h"
 #include "support/WindowFixture.h"
 #include "tracklist/TrackRows.h"
-#include "transfer/Reorder.h"
-#include "transfer/Unit2.h"
-#include "transfer/Unit3.h"
+#include "transfer/medium/Unit3.h"
+#include "transfer/reorder/Reorder.h"
+#include "transfer/run/Unit2.h"
 
 inline bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr)
 {

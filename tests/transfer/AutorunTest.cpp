@@ -1,5 +1,5 @@
 // The autorun file's bytes and the icon file, read back by an independent reader.
-#include "transfer/Autorun.h"
+#include "transfer/destination/Autorun.h"
 
 #include <QFile>
 #include <QImage>

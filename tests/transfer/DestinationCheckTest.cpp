@@ -15,7 +15,7 @@
 
 #include "platform/fs/DirectorySearch.h"
 #include "support/WindowFixture.h"
-#include "transfer/Unit3.h"
+#include "transfer/medium/Unit3.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "transfer/DriveStatus.h"
+#include "transfer/destination/DriveStatus.h"
 
 #include <gtest/gtest.h>
 

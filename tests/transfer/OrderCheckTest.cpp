@@ -1,5 +1,5 @@
 // The check at the end of a run, against a made-up medium.
-#include "transfer/OrderCheck.h"
+#include "transfer/medium/OrderCheck.h"
 
 #include <cerrno>
 #include <map>

@@ -1,6 +1,6 @@
 // The reorder's plan, its work folder and its moves, on an ordinary folder; the medium's own order
 // and the drivers' faults are tested on real FAT and exFAT images in tests/e2e/.
-#include "transfer/Reorder.h"
+#include "transfer/reorder/Reorder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 
 #include "support/Fixtures.h"
-#include "transfer/WorkFolder.h"
+#include "transfer/reorder/WorkFolder.h"
 
 namespace {
 

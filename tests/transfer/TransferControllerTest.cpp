@@ -13,10 +13,10 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogHost.h"
 #include "tracklist/TrackRows.h"
-#include "transfer/DestinationBar.h"
 #include "transfer/TransferServices.h"
-#include "transfer/Unit2.h"
-#include "transfer/Unit3.h"
+#include "transfer/destination/DestinationBar.h"
+#include "transfer/medium/Unit3.h"
+#include "transfer/run/Unit2.h"
 
 namespace {
 

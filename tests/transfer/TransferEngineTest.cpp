@@ -1,5 +1,5 @@
 // The rules of a transfer run, without a window: a view that records and a copy that only lists.
-#include "transfer/TransferEngine.h"
+#include "transfer/run/TransferEngine.h"
 
 #include <functional>
 #include <stdexcept>

@@ -17,7 +17,8 @@
 #include "platform/ui/ProgressMeter.h"
 #include "support/WindowFixture.h"
 #include "tracklist/TrackRows.h"
-#include "transfer/Unit2.h"
+#include "transfer/run/LiveTransferSeams.h"
+#include "transfer/run/Unit2.h"
 
 namespace {
 

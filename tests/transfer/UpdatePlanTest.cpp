@@ -6,7 +6,7 @@
 #include "platform/text/SizeText.h"
 #include "support/QtPrinters.h"
 #include "tracklist/TrackRows.h"
-#include "transfer/MediumUpdate.h"
+#include "transfer/reorder/MediumUpdate.h"
 
 namespace {
 

@@ -1,0 +1,114 @@
+#include "transfer/MediumVerdict.h"
+
+#include <algorithm>
+
+#include "options/Options.h"
+#include "platform/text/SystemError.h"
+#include "platform/ui/MessageDlg.h"
+#include "platform/ui/WaitLoop.h"
+#include "tracklist/TrackRows.h"
+#include "transfer/CommandContext.h"
+#include "transfer/medium/CutShort.h"
+#include "transfer/medium/MediumPlaylist.h"
+#include "transfer/medium/PassFailures.h"
+
+MediumVerdict::MediumVerdict(CommandContext& context, Announce announce)
+    : m_context(context), m_announce(std::move(announce))
+{
+}
+
+std::vector<TransferPass> MediumVerdict::allRows(const std::vector<TransferPass>& passes) const
+{
+    const TrackRows& rows = m_context.rows;
+    std::vector<TransferPass> all;
+    size_t next = 0;
+    for (int row = 0; row < rows.count(); ++row) {
+        while (next < passes.size() && passes[next].row < row)
+            ++next;
+        if (next < passes.size() && passes[next].row == row)
+            all.push_back(passes[next]);
+        else
+            all.push_back({row, m_context.folder(), rows.row(row).caption, rows.path(row), false});
+    }
+    return all;
+}
+
+bool MediumVerdict::judgesAnotherFolder(const QString& folder) const
+{
+    return !m_folder.isEmpty() && folder != m_folder;
+}
+
+void MediumVerdict::judgeNow()
+{
+    m_folder = m_context.folder();
+    refresh(true);
+}
+
+void MediumVerdict::refresh(bool anyway)
+{
+    if (m_folder.isEmpty())
+        return;
+    const OrderCheckSeams& seams = m_context.services().orderCheck;
+    const QString folder = m_context.folder();
+    // One look at the folder tells whether anything changed: only then is every song looked at
+    // again (on some drivers each look at a file reads the whole folder).
+    const FolderNames now = seams.list(folder);
+    if (!anyway && folder == m_folder && now.error == 0 && now.names == m_names)
+        return;
+    const OrderReport report = checkOrder(allRows({}), seams);
+    m_folder = folder;
+    m_names = now.names;
+    m_announce(verdictInBrief(report), orderSentence(report, OrderRemedy::Update));
+    // The red rows follow the medium as it is now; a folder that cannot be read reddens none.
+    RedRows redRows = redRowsOf(report);
+    m_context.rows.markNotArrived(redRows.rows, redRows.reasons);
+}
+
+void MediumVerdict::show(const std::vector<TransferPass>& passes, OrderRemedy remedy, const QString& note)
+{
+    const OrderCheckSeams& seams = m_context.services().orderCheck;
+    const QString folder = m_context.folder();
+    const OrderReport report = checkOrder(allRows(passes), seams);
+    RedRows redRows = redRowsOf(report);
+    addCopyReasons(redRows, passes);
+    for (size_t i = 0; i < redRows.rows.size(); ++i) {
+        if (std::find(m_cutShortKept.begin(), m_cutShortKept.end(), redRows.rows[i]) != m_cutShortKept.end())
+            redRows.reasons[i] = QStringLiteral("転送先のファイルは途中で切れています（コピーし直していません）。");
+    }
+    m_cutShortKept.clear();
+    QString sentence = note + orderSentence(report, remedy);
+    if (!report.unreadableError)
+        sentence += noRoomSentence(noRoomCount(passes, report));
+    // The playlist comes after the songs, so it never takes an entry among them.
+    if (m_context.options.isWritePlaylist) {
+        const QString name = mediumPlaylistName(folder);
+        if (writeMediumPlaylist(folder, songsInFolder(report, folder)))
+            sentence += QStringLiteral("プレイリスト %1 を書きました。").arg(name);
+        else
+            sentence += QStringLiteral("プレイリスト %1 を書けませんでした。").arg(name);
+    }
+    m_context.reports.statusMessage(sentence);
+    m_folder = folder;
+    m_names = seams.list(folder).names;
+    m_announce(verdictInBrief(report), sentence);
+    m_context.rows.markNotArrived(redRows.rows, redRows.reasons);
+}
+
+void MediumVerdict::offerCutShortSongs(const QString& destination)
+{
+    m_cutShortKept.clear();
+    const CutShortSongs cut =
+        findCutShortSongs(m_context.rows, destination, m_context.services().orderCheck.keepsEntryOrder(destination));
+    if (cut.rows.empty())
+        return;
+    if (platform::ui::MessageDlg(cutShortQuestion(cut), platform::ui::MsgDlgType::Confirmation,
+                                 platform::ui::mbYes | platform::ui::mbNo)
+        != platform::ui::ModalResult::Yes) {
+        m_cutShortKept = cut.rows;
+        return;
+    }
+    int error = 0;
+    platform::ui::runExcludingUserInput([&] { error = removeCutShortSongs(destination, cut); });
+    if (error)
+        sayError(QStringLiteral("途中までの曲を削除できません。\n") + platform::text::systemErrorText(error));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "transfer/medium/OrderCheck.h"
+
+class CommandContext;
+
+// The whole folder judged against the list: after each command that ends in a verdict (the status
+// bar's sentence, the red rows with their reasons, the destination's playlist), and again while
+// the verdict stays in sight, whenever the folder may have changed. Songs an earlier run left cut
+// short are offered here before a run, and those the user keeps are named by the next verdict.
+class MediumVerdict {
+public:
+    // announce: the verdict in brief and in full, judged anew.
+    using Announce = std::function<void(const QString& brief, const QString& sentence)>;
+    MediumVerdict(CommandContext& context, Announce announce);
+
+    // Judges the whole folder after a command: the status bar's sentence (after note) and the red
+    // rows. passes are the rows this command copied.
+    void show(const std::vector<TransferPass>& passes, OrderRemedy remedy, const QString& note);
+    // Judges the folder again against the list as it stands now, once a command has judged it.
+    // anyway: judge it even when the folder's names are the ones it was judged with.
+    void refresh(bool anyway);
+    // Judges the destination now, whether or not a command has judged it before.
+    void judgeNow();
+    // A verdict is in sight, and of another folder than this one.
+    bool judgesAnotherFolder(const QString& folder) const;
+
+    // Songs an earlier run left cut short in destination are offered once to be copied again:
+    // はい removes those files alone, so that the copy writes them whole; いいえ keeps them, and
+    // the verdict names them.
+    void offerCutShortSongs(const QString& destination);
+
+private:
+    // Every row of the list, where passes copied it or else in the folder as it is now.
+    std::vector<TransferPass> allRows(const std::vector<TransferPass>& passes) const;
+
+    CommandContext& m_context;
+    Announce m_announce;
+    std::vector<int> m_cutShortKept; // rows whose cut-short file the user kept, for the verdict
+    QString m_folder;                // the folder the verdict in sight judges; empty: none yet
+    QStringList m_names;             // that folder's names when it was judged
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "transfer/reorder/Reorder.h"
+
+class CommandContext;
+class MediumVerdict;
+class ProgressWindow;
+
+// 転送先をリストの順に並べ直す: puts the destination back in list order by moving directory
+// entries, not data, under the progress dialog; the update ends with the same moves.
+class ReorderCommand {
+public:
+    ReorderCommand(CommandContext& context, MediumVerdict& verdict);
+    void run();
+
+    // The reorder's moves under the progress window, each off the GUI thread.
+    ReorderResult reorderUnder(ProgressWindow& window, const QString& destination);
+
+private:
+    CommandContext& m_context;
+    MediumVerdict& m_verdict;
+};

@@ -1,0 +1,62 @@
+#include "transfer/TransferCommand.h"
+
+#include <vector>
+
+#include <QLineEdit>
+
+#include "options/Options.h"
+#include "platform/ui/MessageDlg.h"
+#include "tracklist/TrackRows.h"
+#include "transfer/CommandContext.h"
+#include "transfer/MediumVerdict.h"
+#include "transfer/destination/DestinationBar.h"
+#include "transfer/medium/PassFailures.h"
+#include "transfer/run/ProgressWindow.h"
+#include "transfer/run/TransferEngine.h"
+
+TransferCommand::TransferCommand(CommandContext& context, MediumVerdict& verdict)
+    : m_context(context), m_verdict(verdict)
+{
+}
+
+void TransferCommand::run()
+{
+    TrackRows& rows = m_context.rows;
+    if (rows.count() == 0) {
+        sayError(QStringLiteral("転送するMP3ファイルがリストに登録されていません。"));
+        return;
+    }
+    const QString destination = m_context.existingDestination();
+    if (destination.isEmpty())
+        return;
+    // Two rows of one name (as the medium matches names) cannot both be there: the user is told
+    // before anything is copied that only the first of each will be.
+    const QStringList repeated = repeatedNames(rows, m_context.services().orderCheck.keepsEntryOrder(destination));
+    if (!repeated.isEmpty()
+        && platform::ui::MessageDlg(sameNameQuestion(repeated), platform::ui::MsgDlgType::Confirmation,
+                                    platform::ui::mbOK | platform::ui::mbCancel)
+               != platform::ui::ModalResult::Ok)
+        return;
+    // Files a reorder cut short left in its work folder go back first: copied again beside them,
+    // they would be there twice.
+    QString note;
+    if (!m_context.finishCutShortRun(destination, note))
+        return;
+    m_verdict.offerCutShortSongs(destination);
+    std::vector<TransferPass> passes;
+    {
+        ProgressWindow window(m_context.progress, rows.count(), *m_context.bar.Edit1, m_context.reports.runningChanged);
+        passes = TransferEngine(rows, window, ProgressWindow::offTheGuiThread(m_context.services().copying))
+                     .run(m_context.options.TransWait);
+    }
+    // A medium pulled out with a song in hand is said at once, naming the song and the cause; the
+    // status then says what arrived.
+    if (const TransferPass* lost = firstLostMedium(passes))
+        sayError(lostMediumText(*lost));
+    m_verdict.show(passes, m_context.isTopOfMedium(destination) ? OrderRemedy::EmptyAndTransfer : OrderRemedy::Update,
+                   note);
+    if (m_context.options.isSaveLastTransDrive)
+        m_context.options.TransDrive = m_context.folder();
+    if (m_context.options.isAutoTool)
+        m_context.reports.toolRequested();
+}

@@ -1,0 +1,70 @@
+#include "transfer/TransferController.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/ui/DialogHost.h"
+#include "platform/ui/ErrorGuard.h"
+#include "transfer/destination/DestinationBar.h"
+#include "transfer/run/Unit2.h"
+
+TransferController::TransferController(DestinationBar& bar, TrackRows& rows, Options& options, TForm2& progress,
+                                       TForm3& check, std::shared_ptr<const TransferServices> services, QObject* parent)
+    : QObject(parent), m_bar(bar), m_progress(progress), m_services(services),
+      m_context(bar, rows, options, progress, std::move(services),
+                {[this](bool running) { setRunning(running); },
+                 [this](const QString& sentence) { emit statusMessage(sentence); }, [this] { emit toolRequested(); }}),
+      m_verdict(m_context,
+                [this](const QString& brief, const QString& sentence) { emit verdictChanged(brief, sentence); }),
+      m_transfer(m_context, m_verdict), m_reorder(m_context, m_verdict),
+      m_update(m_context, m_verdict, m_transfer, m_reorder), m_check(m_context, m_verdict, check),
+      // The services are read at the moment of use.
+      m_autorun([this](const QString& folder) { return m_services->driveStatusOf(folder); })
+{
+    platform::ui::connectGuarded(m_bar.Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    platform::ui::connectGuarded(m_bar.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+void TransferController::setRunning(bool running)
+{
+    m_running = running;
+    emit runningChanged(running);
+}
+
+void TransferController::requestStop()
+{
+    if (m_running)
+        m_progress.AbortRequested = true;
+}
+
+const DriveStatus& TransferController::refreshDriveStatus()
+{
+    m_status = m_services->driveStatusOf(folder());
+    m_bar.showDriveStatus(m_status);
+    return m_status;
+}
+
+void TransferController::Edit1Change()
+{
+    refreshDriveStatus();
+    emit destinationChanged(folder());
+    emit driveStatusChanged(m_status);
+    // Another folder: the verdict in sight is judged of it.
+    if (m_verdict.judgesAnotherFolder(folder()))
+        refreshVerdict();
+}
+
+void TransferController::refreshVerdict(bool anyway)
+{
+    if (!m_running)
+        m_verdict.refresh(anyway);
+}
+
+void TransferController::Button1Click()
+{
+    platform::ui::FolderRequest request;
+    request.title = QStringLiteral("転送先のフォルダを選択してください");
+    request.initialFolder = folder();
+    if (const auto chosen = platform::ui::dialogHost().browseFolder(request))
+        m_bar.Edit1->setText(*chosen);
+}

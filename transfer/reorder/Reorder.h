@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "platform/fs/DirectorySearch.h"
+#include "transfer/reorder/ReorderSeams.h"
+
+// Putting a folder on a FAT or exFAT medium back in list order without copying: a new entry takes
+// the first free run of slots, so a folder emptied of its files fills from its start in the order
+// they come back. Every file is renamed into a work folder beside it (a rename on one medium moves
+// only the directory entry) and back in the wanted order. Only renames: no file is ever copied,
+// written or deleted, and none is replaced. Folders keep their place: a FUSE driver may move a
+// folder without its contents.
+
+ReorderSeams liveReorderSeams();
+
+// How a reorder (or the finishing of one cut short) ended.
+struct ReorderResult {
+    enum class Outcome {
+        Done,    // every file stands in its folder again, in the planned order
+        Stopped, // the user stopped it between two moves; files may wait in the work folder
+        NoRoom,  // the work folder could not be made or given room: nothing was moved
+        Failed,  // a move failed; the run stopped there
+    };
+    Outcome outcome = Outcome::Done;
+    int error = 0;              // the system's error number of what failed
+    QByteArray name;            // the entry (or folder) whose move or making failed
+    QString workFolder;         // the work folder, where files may wait
+    int waiting = 0;            // files left in the work folder
+    int movedBack = 0;          // files a finishing moved back into the folder
+    bool nameAtNeither = false; // after a failed move the entry was found in neither folder
+
+    bool ok() const { return outcome == Outcome::Done; }
+};
+
+// Moves between the two folders have begun (true) or the next one is about to: step of steps, the
+// entry's name. Returns false to stop before that move.
+using ReorderProgress = std::function<bool(int step, int steps, const QByteArray& name)>;
+
+// The plan a folder is put back in: its files whose names are in the list (matched as the medium
+// matches names, without regard to case), in list order and each once, under the names the medium
+// holds; then every other file in the order it had. Folders are not part of it.
+QList<QByteArray> reorderPlan(const platform::fs::DirectoryListing& entries, const QList<QByteArray>& listNames);
+
+// The work folder that belongs to folder, when one is there (a run cut short left it); empty when
+// there is none. A folder is ours only with the marker naming this folder inside it.
+QString workFolderOf(const QString& folder, const ReorderSeams& seams);
+
+// A reorder cut short (the medium pulled out, a failed move, the user's stop) leaves files in the
+// work folder: they are moved back, in the order they stand there, and the work folder goes.
+// Nothing happens without one.
+ReorderResult finishInterruptedReorder(const QString& folder, const ReorderSeams& seams);
+
+// Puts folder in the order of reorderPlan. Before the first move the work folder is made and given
+// room for every entry; where that cannot be done nothing moves. A failed move stops the run at
+// once, with each file in one of the two folders: the next finishInterruptedReorder puts them back.
+ReorderResult reorderFolder(const QString& folder, const QList<QByteArray>& listNames, const ReorderSeams& seams,
+                            const ReorderProgress& progress = {});

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include <QByteArray>
+#include <QString>
+
+#include "platform/fs/DirectorySearch.h"
+#include "platform/fs/FileInfo.h"
+
+// How the reorder touches the medium; tests replace them (to cut a run short, say).
+struct ReorderSeams {
+    // Every entry of a folder, in the medium's order.
+    std::function<platform::fs::DirectoryListing(const QString& folder)> list;
+    // What stands at a path, without following a link.
+    std::function<platform::fs::EntryState(const QByteArray& path)> look;
+    // What is known of the folder a move goes into. Where the file system cannot refuse to replace
+    // in one step (FUSE drivers), a folder seen empty before the moves into it began needs no look
+    // per entry, which on such drivers costs a scan of the whole folder.
+    enum class Target { MayHoldIt, WasEmpty };
+    // Renames from to to, never over an existing entry; 0, or the system's error number.
+    std::function<int(const QByteArray& from, const QByteArray& to, Target target)> move;
+    std::function<int(const QByteArray& path)> makeFolder;
+    std::function<int(const QByteArray& path)> removeFolder;
+    // Makes an empty file, never over an existing entry; removes one.
+    std::function<int(const QByteArray& path)> makeFile;
+    std::function<int(const QByteArray& path)> removeFile;
+};

@@ -1,0 +1,3 @@
+#include "transfer/run/TransferView.h"
+
+TransferView::~TransferView() = default;
