@@ -1,24 +1,40 @@
 #include "app/Unit1.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTableView>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "options/OptionsController.h"
 #include "options/UAbout.h"
 #include "options/UOption.h"
+#include "platform/Exception.h"
+#include "platform/ProgramFolder.h"
+#include "platform/fs/FileInfo.h"
+#include "platform/fs/IniFile.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/MessageDlg.h"
+#include "printing/PrintSettings.h"
 #include "printing/PrintingController.h"
 #include "printing/UPrint.h"
 #include "resources/Images.h"
+#include "tracklist/ListFile.h"
 #include "tracklist/ListName.h"
+#include "tracklist/Playlist.h"
 #include "tracklist/TrackListController.h"
 #include "tracklist/TrackListPanel.h"
 #include "tracklist/TrackListView.h"
@@ -39,7 +55,7 @@ TForm1::TForm1(std::shared_ptr<const TransferServices> services, QWidget* parent
     resize(870, 640);
     setAcceptDrops(true);
 
-    buildCommands();
+    m_commands.buildMenusAndToolBar();
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -145,7 +161,7 @@ QWidget* TForm1::buildDestinationPanel()
     Edit1 = bar->Edit1;
     Button1 = bar->Button1;
     Label3 = bar->Label3;
-    buildSpeedButtons(bar);
+    m_commands.buildSpeedButtons(bar);
     return bar;
 }
 
@@ -244,4 +260,135 @@ void TForm1::closeOnRequest()
 void TForm1::FormClose()
 {
     SaveSettings();
+}
+
+void TForm1::holdCommands(bool active)
+{
+    m_commands.hold(active);
+    if (!active && m_closeWhenIdle)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+// Files handed over by a file manager: dropped onto the main window, or opened with the program.
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls() && !m_transfer->isRunning())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    if (m_transfer->isRunning())
+        return;
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        paths << (url.isLocalFile() ? url.toLocalFile() : QString());
+    event->acceptProposedAction();
+    platform::ui::guarded([&] { WMDropFiles(paths); });
+}
+
+// Every dropped item counts; each is handed to AddFile, which keeps only MP3 files. An error ends
+// the loop: the rows added before it stay, the items after it are not added.
+// A playlist among them replaces the list first (one at a time: further ones are named as not
+// loaded), and the other files are added after its songs.
+void TForm1::WMDropFiles(const QStringList& paths)
+{
+    QStringList playlists;
+    QStringList files;
+    for (const QString& path : paths)
+        (isPlaylistPath(path) ? playlists : files) << path;
+    if (playlists.isEmpty()) {
+        statusBar()->showMessage(QString::number(paths.size()));
+    } else {
+        if (!m_trackList->playlists().loadPlaylist(playlists.constFirst()))
+            return;
+        if (playlists.size() > 1) {
+            QString names;
+            for (qsizetype i = 1; i < playlists.size(); ++i)
+                names += QLatin1Char('\n') + playlists[i];
+            platform::ui::MessageDlg(
+                QStringLiteral("プレイリストは一度に1つだけ読み込めます。次のプレイリストは読み込んでいません。")
+                    + names,
+                platform::ui::MsgDlgType::Warning, platform::ui::mbOK);
+        }
+    }
+    for (const QString& path : files)
+        m_trackList->AddFile(path);
+}
+
+// Files named on the command line, which is how "open with" hands them over: a single list file is
+// read as 読み込み reads it; anything else goes the way of a drop, playlists included.
+void TForm1::OpenFiles(const QStringList& files)
+{
+    QStringList paths;
+    for (const QString& file : files)
+        paths << QDir::cleanPath(QDir::current().absoluteFilePath(file));
+    platform::ui::guarded([&] {
+        if (paths.size() == 1 && isListFilePath(paths.constFirst()))
+            m_trackList->listFiles().ReadList(paths.constFirst());
+        else if (!paths.isEmpty())
+            WMDropFiles(paths);
+    });
+}
+
+// The settings file: read at start-up, written when the main window closes.
+
+namespace {
+
+const QString kForm = QStringLiteral("Form");
+// Farther than any screen reaches, and far from where window arithmetic overflows.
+constexpr int kFarthest = 1000000;
+
+} // namespace
+
+void TForm1::LoadSettings()
+{
+    const platform::fs::IniFile ini(platform::settingsFileName());
+    // Applied as read, with no test that the window lands on a screen; only numbers no screen could
+    // hold are brought into a range where the window's arithmetic cannot overflow.
+    const auto position = [](int v) { return std::clamp(v, -kFarthest, kFarthest); };
+    const auto extent = [](int v) { return std::clamp(v, 0, kFarthest); };
+    move(x(), position(ini.readInteger(kForm, QStringLiteral("Top"), 0)));
+    move(position(ini.readInteger(kForm, QStringLiteral("Left"), 0)), y());
+    resize(extent(ini.readInteger(kForm, QStringLiteral("Width"), 870)), height());
+    resize(width(), extent(ini.readInteger(kForm, QStringLiteral("Height"), 640)));
+    // Width and Height are the outer size; the frame is subtracted once the window has one.
+    m_outerSize = size();
+
+    m_settings = Options::read(ini);
+
+    Edit1->setText(m_settings.TransDrive);
+    m_options->applyToolMenuRule();
+}
+
+void TForm1::SaveSettings()
+{
+    platform::fs::IniFile ini(platform::settingsFileName());
+    // The frame's position and the outer size, the terms they are read back in, so that the window
+    // neither creeps by its title bar nor grows by its frame at every start.
+    const QSize frame = frameGeometry().size() - this->size();
+    QPoint position = pos();
+    QSize size = frameGeometry().size();
+    if (isMinimized() && normalGeometry().isValid()) {
+        position = normalGeometry().topLeft() - (geometry().topLeft() - pos());
+        size = normalGeometry().size() + frame;
+    }
+    ini.writeInteger(kForm, QStringLiteral("Top"), position.y());
+    ini.writeInteger(kForm, QStringLiteral("Left"), position.x());
+    ini.writeInteger(kForm, QStringLiteral("Width"), size.width());
+    ini.writeInteger(kForm, QStringLiteral("Height"), size.height());
+
+    m_settings.write(ini);
+
+    if (m_printDialog) {
+        try {
+            m_printDialog->settings().write(ini);
+        } catch (const platform::ConvertError&) {
+            // Everything before the margin reaches the file; the conversion error then ends the close.
+            ini.updateFile();
+            throw;
+        }
+    }
+    ini.updateFile();
 }

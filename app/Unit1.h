@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "app/CommandMap.h"
 #include "options/Options.h"
 
 class OptionsController;
@@ -91,8 +92,6 @@ private:
     void holdCommands(bool held);
     void createDialogs();
     void fitFrameOnce();
-    void buildCommands();
-    void buildSpeedButtons(QWidget* panel);
     void buildListView();
     QWidget* buildTotalsPanel();
     QWidget* buildDestinationPanel();
@@ -105,12 +104,10 @@ private:
     OptionsController* m_options = nullptr;
     PrintingController* m_printing = nullptr;
 
-    bool m_closeWhenIdle = false;   // the session asked the program to end
-    QSize m_outerSize;              // the outer size the settings asked for
-    bool m_frameFitted = false;     // the frame has been taken off m_outerSize once
-    QList<QAction*> m_listCommands; // held back while a transfer runs
-    QList<QAction*> m_heldCommands; // the ones a running transfer has turned off
-    QList<QWidget*> m_heldButtons;  // speed buttons held back while a transfer runs
+    bool m_closeWhenIdle = false; // the session asked the program to end
+    QSize m_outerSize;            // the outer size the settings asked for
+    bool m_frameFitted = false;   // the frame has been taken off m_outerSize once
+    CommandMap m_commands{*this};
 };
 
 extern TForm1* Form1;

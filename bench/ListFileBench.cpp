@@ -69,11 +69,11 @@ int main(int argc, char** argv)
             base.push_back(plainTagLoop(paths));
             createWindows();
             answers.file = list;
-            load.push_back(timed([] { Form1->trackList().R1Click(); }));
+            load.push_back(timed([] { Form1->trackList().listFiles().R1Click(); }));
             if (Form1->Rows->count() != n)
                 qFatal("only %d of %d rows", Form1->Rows->count(), n);
             answers.file = dir.path() + QStringLiteral("/saved.mpl");
-            save.push_back(timed([] { Form1->trackList().S1Click(); }));
+            save.push_back(timed([] { Form1->trackList().listFiles().S1Click(); }));
             destroyWindows();
         }
         const double b = median(base);

@@ -35,7 +35,7 @@ double runOnce(const QStringList& sources, const QString& target, const OrderChe
     Form1->Edit1->setText(target);
     services->orderCheck = seams;
     const auto start = std::chrono::steady_clock::now();
-    Form1->transfer().T2Click();
+    Form1->transfer().transferCommand().T2Click();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     destroyWindows();
     return seconds;

@@ -4,6 +4,7 @@
 #include "app/Unit1.h"
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include <QApplication>
@@ -43,11 +44,12 @@ void write(const QString& path, const QByteArray& bytes)
 }
 
 // Seconds a load through the menu command takes, in a fresh window; every row must arrive.
-double timedLoad(OpenAnswer& answers, const QString& file, void (TrackListController::*command)(), int rows)
+double timedLoad(OpenAnswer& answers, const QString& file, const std::function<void(TrackListController&)>& command,
+                 int rows)
 {
     createWindows();
     answers.file = file;
-    const double seconds = timed([command] { (Form1->trackList().*command)(); });
+    const double seconds = timed([&command] { command(Form1->trackList()); });
     if (Form1->Rows->count() != rows)
         qFatal("only %d of %d rows from %s", Form1->Rows->count(), rows, qPrintable(file));
     destroyWindows();
@@ -86,9 +88,12 @@ int main(int argc, char** argv)
         plainTagLoop(paths); // warm the page cache for every side
         std::vector<double> listLoad, m3u8Load, xspfLoad;
         for (int round = 0; round < 3; ++round) {
-            listLoad.push_back(timedLoad(answers, listFile, &TrackListController::R1Click, n));
-            m3u8Load.push_back(timedLoad(answers, m3u8File, &TrackListController::R2Click, n));
-            xspfLoad.push_back(timedLoad(answers, xspfFile, &TrackListController::R2Click, n));
+            listLoad.push_back(timedLoad(
+                answers, listFile, [](TrackListController& controller) { controller.listFiles().R1Click(); }, n));
+            m3u8Load.push_back(timedLoad(
+                answers, m3u8File, [](TrackListController& controller) { controller.playlists().R2Click(); }, n));
+            xspfLoad.push_back(timedLoad(
+                answers, xspfFile, [](TrackListController& controller) { controller.playlists().R2Click(); }, n));
         }
         const double l = median(listLoad);
         std::printf("N=%-6d list file %.3f s  M3U8 %.3f s  ratio %.2f (target <= 3)  XSPF %.3f s  ratio %.2f "

@@ -60,7 +60,7 @@ double runTransfer(const QStringList& sources, const QString& target, double* la
         platform::ui::sleepExcludingUserInput(ms);
     };
     const auto start = Clock::now();
-    Form1->transfer().T2Click();
+    Form1->transfer().transferCommand().T2Click();
     const double t = seconds(start);
     *lastToClose = seconds(lastReported);
     if (QDir(target).entryList(QDir::Files).size() != sources.size())

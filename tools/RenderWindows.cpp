@@ -108,7 +108,7 @@ int main(int argc, char** argv)
                 QGuiApplication::primaryScreen()->grabWindow(0).save(out + QStringLiteral("/transfer-screen.png"));
         }
     };
-    Form1->transfer().T2Click();
+    Form1->transfer().transferCommand().T2Click();
     QApplication::processEvents();
     saveStatus(out + QStringLiteral("/status-not-fat.png"));
 
@@ -145,7 +145,7 @@ int main(int argc, char** argv)
         save(box, out + QStringLiteral("/reorder-question.png"));
         box->buttons().constFirst()->click();
     });
-    Form1->transfer().N15Click();
+    Form1->transfer().reorderCommand().N15Click();
     QApplication::processEvents();
     saveStatus(out + QStringLiteral("/status-after-reorder.png"));
 

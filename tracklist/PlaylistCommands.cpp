@@ -1,5 +1,5 @@
-// Playlists of other players: loaded as the list (プレイリストを読み込む, a drop, the command line)
-// and the list saved as one (プレイリストとして保存).
+#include "tracklist/PlaylistCommands.h"
+
 #include <QFile>
 
 #include "platform/Exception.h"
@@ -28,20 +28,24 @@ QString namedList(const QStringList& names)
 
 } // namespace
 
-void TrackListController::R2Click()
+PlaylistCommands::PlaylistCommands(TrackListController& list, TrackRows& rows) : m_list(list), m_rows(rows)
+{
+}
+
+void PlaylistCommands::R2Click()
 {
     platform::ui::FileDialogRequest request;
     request.title = QStringLiteral("プレイリストを読み込む");
     request.filter = QStringLiteral("プレイリスト (*.m3u *.m3u8 *.pls *.xspf)|*.m3u;*.m3u8;*.pls;*.xspf|"
                                     "すべてのファイル (*)|*");
-    request.initialDir = platform::fs::extractFileDir(m_listFileName);
+    request.initialDir = platform::fs::extractFileDir(m_list.listFileName());
     const auto chosen = platform::ui::dialogHost().openFiles(request);
     if (!chosen || chosen->isEmpty())
         return;
     loadPlaylist(chosen->constFirst());
 }
 
-bool TrackListController::loadPlaylist(const QString& path)
+bool PlaylistCommands::loadPlaylist(const QString& path)
 {
     // Everything is decided before the list is cleared: a file that cannot be read or is no
     // playlist leaves the list, its name and the title as they were.
@@ -63,24 +67,24 @@ bool TrackListController::loadPlaylist(const QString& path)
             notAdded << entry.shown;
     }
 
-    m_widgets.rows->clear();
-    setListFileName(path);
-    const int before = m_widgets.rows->count();
+    m_rows.clear();
+    m_list.setListFileName(path);
+    const int before = m_rows.count();
     std::exception_ptr unreadable;
     for (const QString& file : found) {
         // A song whose tag cannot be read keeps its row, as an added file does; the first such
         // error is shown once the whole playlist is in.
         try {
-            AddFile(file);
+            m_list.AddFile(file);
         } catch (const platform::Exception&) {
             if (!unreadable)
                 unreadable = std::current_exception();
         }
     }
-    UpdateTotals();
-    const int added = m_widgets.rows->count() - before;
+    m_list.UpdateTotals();
+    const int added = m_rows.count() - before;
     const QString name = platform::fs::extractFileName(path);
-    emit statusMessage(QStringLiteral("%1曲をプレイリスト %2 から読み込みました。").arg(added).arg(name));
+    emit m_list.statusMessage(QStringLiteral("%1曲をプレイリスト %2 から読み込みました。").arg(added).arg(name));
     if (added == 0)
         platform::ui::MessageDlg(
             QStringLiteral("プレイリスト %1 には、リストに追加できる曲がありませんでした。").arg(name)
@@ -98,14 +102,14 @@ bool TrackListController::loadPlaylist(const QString& path)
     return true;
 }
 
-void TrackListController::S2Click()
+void PlaylistCommands::S2Click()
 {
     platform::ui::FileDialogRequest request;
     request.title = QStringLiteral("プレイリストとして保存");
     request.filter = QStringLiteral("M3U8 プレイリスト (*.m3u8)|*.m3u8|M3U プレイリスト (*.m3u)|*.m3u");
-    request.initialDir = platform::fs::extractFileDir(m_listFileName);
+    request.initialDir = platform::fs::extractFileDir(m_list.listFileName());
     request.fileName =
-        platform::fs::changeFileExt(platform::fs::extractFileName(m_listFileName), QStringLiteral(".m3u8"));
+        platform::fs::changeFileExt(platform::fs::extractFileName(m_list.listFileName()), QStringLiteral(".m3u8"));
     request.defaultExt = QStringLiteral("m3u8");
     request.extensionFromFilter = true;
     const auto chosen = platform::ui::dialogHost().saveFile(request);
@@ -114,10 +118,10 @@ void TrackListController::S2Click()
     const QString name = playlistNameWithExtension(*chosen, request.defaultExt);
     QStringList paths;
     QStringList broken;
-    for (int i = 0; i < m_widgets.rows->count(); ++i) {
-        const QString path = m_widgets.rows->path(i);
+    for (int i = 0; i < m_rows.count(); ++i) {
+        const QString path = m_rows.path(i);
         if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r')))
-            broken << m_widgets.rows->row(i).caption.simplified();
+            broken << m_rows.row(i).caption.simplified();
         paths << path;
     }
     // A path with a line break would read back as two entries: nothing is written.
@@ -130,7 +134,7 @@ void TrackListController::S2Click()
     }
     if (!platform::fs::replaceFileWhole(name, m3uBody(paths)))
         throw platform::FileCreateError(name);
-    emit statusMessage(QStringLiteral("%1曲をプレイリスト %2 に保存しました。")
-                           .arg(m_widgets.rows->count())
-                           .arg(platform::fs::extractFileName(name)));
+    emit m_list.statusMessage(QStringLiteral("%1曲をプレイリスト %2 に保存しました。")
+                                  .arg(m_rows.count())
+                                  .arg(platform::fs::extractFileName(name)));
 }

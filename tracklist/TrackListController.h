@@ -7,7 +7,9 @@
 #include <QObject>
 #include <QString>
 
+#include "tracklist/ListFileCommands.h"
 #include "tracklist/ListSort.h"
+#include "tracklist/PlaylistCommands.h"
 
 class QTableView;
 class TrackListPanel;
@@ -69,22 +71,9 @@ public:
     // Sets the row's selected state only; the focused row and the scroll position stay the view's.
     void selectRow(int row);
 
-    // List files (tracklist/ListFiles.cpp).
-    void C1Click();
-    void WriteList(const QString& path);
-    void S1Click();
-    void R1Click();
-    // Replaces the list with the one in the file, as 読み込み does after its dialog.
-    void ReadList(const QString& path);
-    void P1Click();
-
-    // Playlists of other players (tracklist/PlaylistCommands.cpp).
-    void R2Click();
-    // Replaces the list with the songs of a playlist (M3U, M3U8, PLS, XSPF), as 読み込み replaces it
-    // with a list file; entries that are no local MP3 file are named in one box. A file that cannot
-    // be read, or is no playlist, leaves the list as it was: false then, with the error said.
-    bool loadPlaylist(const QString& path);
-    void S2Click();
+    // The commands of list files and of other players' playlists, which the controller owns.
+    ListFileCommands& listFiles() { return m_listFiles; }
+    PlaylistCommands& playlists() { return m_playlists; }
 
     // The folder the add-files dialog opens at; kept from one use to the next.
     QString OpenDialog1InitialDir;
@@ -109,6 +98,8 @@ private:
     bool m_held = false;
     std::vector<int> m_undoOrder; // puts the rows back as they were before the last sort
     RoomQuery m_roomQuery;
+    ListFileCommands m_listFiles;
+    PlaylistCommands m_playlists;
     int m_capacityKiB = 0;      // whole free KiB at the destination, as the meter's maximum
     bool m_totalsShown = false; // the totals and the verdict have been shown at least once
 };

@@ -10,7 +10,7 @@ DestinationCheckCommand::DestinationCheckCommand(CommandContext& context, Medium
 {
 }
 
-void DestinationCheckCommand::run()
+void DestinationCheckCommand::MP3D1Click()
 {
     const QString destination = m_context.existingDestination();
     if (destination.isEmpty())

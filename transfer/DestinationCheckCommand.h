@@ -9,7 +9,7 @@ class TForm3;
 class DestinationCheckCommand {
 public:
     DestinationCheckCommand(CommandContext& context, MediumVerdict& verdict, TForm3& dialog);
-    void run();
+    void MP3D1Click();
 
 private:
     CommandContext& m_context;

@@ -50,7 +50,7 @@ ReorderResult ReorderCommand::reorderUnder(ProgressWindow& window, const QString
     return result;
 }
 
-void ReorderCommand::run()
+void ReorderCommand::N15Click()
 {
     const QString destination = m_context.existingDestination();
     if (destination.isEmpty())

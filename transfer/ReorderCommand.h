@@ -13,7 +13,7 @@ class ProgressWindow;
 class ReorderCommand {
 public:
     ReorderCommand(CommandContext& context, MediumVerdict& verdict);
-    void run();
+    void N15Click();
 
     // The reorder's moves under the progress window, each off the GUI thread.
     ReorderResult reorderUnder(ProgressWindow& window, const QString& destination);

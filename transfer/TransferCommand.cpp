@@ -19,7 +19,7 @@ TransferCommand::TransferCommand(CommandContext& context, MediumVerdict& verdict
 {
 }
 
-void TransferCommand::run()
+void TransferCommand::T2Click()
 {
     TrackRows& rows = m_context.rows;
     if (rows.count() == 0) {

@@ -8,7 +8,7 @@ class MediumVerdict;
 class TransferCommand {
 public:
     TransferCommand(CommandContext& context, MediumVerdict& verdict);
-    void run();
+    void T2Click();
 
 private:
     CommandContext& m_context;

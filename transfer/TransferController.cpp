@@ -19,7 +19,7 @@ TransferController::TransferController(DestinationBar& bar, TrackRows& rows, Opt
       m_transfer(m_context, m_verdict), m_reorder(m_context, m_verdict),
       m_update(m_context, m_verdict, m_transfer, m_reorder), m_check(m_context, m_verdict, check),
       // The services are read at the moment of use.
-      m_autorun([this](const QString& folder) { return m_services->driveStatusOf(folder); })
+      m_autorun(bar, [this](const QString& folder) { return m_services->driveStatusOf(folder); })
 {
     platform::ui::connectGuarded(m_bar.Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     platform::ui::connectGuarded(m_bar.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });

@@ -54,11 +54,13 @@ public:
     // anyway: judge it even when the folder's names are the ones it was judged with.
     void refreshVerdict(bool anyway = false);
     void Button1Click();
-    void T2Click() { m_transfer.run(); }
-    void MP3D1Click() { m_check.run(); }
-    void N14Click() { m_autorun.run(folder()); }
-    void N15Click() { m_reorder.run(); }
-    void N16Click() { m_update.run(); }
+
+    // The commands on the medium, which the controller owns.
+    TransferCommand& transferCommand() { return m_transfer; }
+    DestinationCheckCommand& checkCommand() { return m_check; }
+    AutorunCommand& autorunCommand() { return m_autorun; }
+    ReorderCommand& reorderCommand() { return m_reorder; }
+    UpdateCommand& updateCommand() { return m_update; }
 
 signals:
     // The destination folder or its drive status has been worked out again.

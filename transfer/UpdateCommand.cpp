@@ -72,7 +72,7 @@ UpdateCommand::UpdateCommand(CommandContext& context, MediumVerdict& verdict, Tr
 {
 }
 
-void UpdateCommand::run()
+void UpdateCommand::N16Click()
 {
     if (m_context.rows.count() == 0) {
         platform::ui::MessageDlg(QStringLiteral("転送するMP3ファイルがリストに登録されていません。"), MsgDlgType::Error,
@@ -86,7 +86,7 @@ void UpdateCommand::run()
     // folder, the update is the transfer: the missing files are copied, nothing is overwritten, and
     // the status bar says what the order there is.
     if (!m_context.services().orderCheck.keepsEntryOrder(destination) || m_context.isTopOfMedium(destination)) {
-        m_transfer.run();
+        m_transfer.T2Click();
         return;
     }
     QString note;

@@ -11,7 +11,7 @@ class TransferCommand;
 class UpdateCommand {
 public:
     UpdateCommand(CommandContext& context, MediumVerdict& verdict, TransferCommand& transfer, ReorderCommand& reorder);
-    void run();
+    void N16Click();
 
 private:
     CommandContext& m_context;

@@ -69,7 +69,7 @@ TEST_F(Settings, AnEndAskedForBySignalClosesAsTheCloseBoxDoes)
         visibleDuringRun = form->isVisible();
         writtenDuringRun = QFile::exists(home->settingsFile());
     };
-    form->transfer().T2Click();
+    form->transfer().transferCommand().T2Click();
     EXPECT_TRUE(visibleDuringRun) << "the window stays while a transfer runs";
     EXPECT_FALSE(writtenDuringRun);
     // The stop is asked for once a.mp3 is on the medium, while b.mp3 is being copied.
@@ -101,7 +101,7 @@ TEST_F(Settings, ClosingDuringARunStopsItThenCloses)
             QCoreApplication::sendPostedEvents();
             visibleDuringRun = form->isVisible();
         };
-        form->transfer().T2Click();
+        form->transfer().transferCommand().T2Click();
         EXPECT_TRUE(visibleDuringRun) << "the window stays while the file in hand is finished";
         EXPECT_TRUE(QFile::exists(destination.filePath(QStringLiteral("a.mp3"))));
         EXPECT_FALSE(QFile::exists(destination.filePath(QStringLiteral("c.mp3")))) << "the run stopped";

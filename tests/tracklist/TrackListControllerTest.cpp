@@ -72,7 +72,7 @@ TEST_F(TrackListFeature, SavingNamesTheListAndSaysSo)
     QSignalSpy named(&controller, &TrackListController::listNameChanged);
     const QString list = music.path() + QStringLiteral("/best.mpl");
     dialogs.answerSaveFile(list);
-    controller.S1Click();
+    controller.listFiles().S1Click();
     EXPECT_EQ(controller.listFileName(), list);
     ASSERT_EQ(named.count(), 1);
     EXPECT_EQ(named.at(0).at(0).toString(), list);

@@ -67,7 +67,7 @@ TEST_F(TransferFeature, ATransferCopiesEveryRowAndSaysSo)
     QSignalSpy tool(&controller, &TransferController::toolRequested);
     bool runningDuringCopy = false;
     services->copying.wait = [&](int) { runningDuringCopy = controller.isRunning(); };
-    controller.T2Click();
+    controller.transferCommand().T2Click();
     EXPECT_TRUE(runningDuringCopy);
     EXPECT_FALSE(controller.isRunning());
     ASSERT_EQ(running.count(), 2);
@@ -87,7 +87,7 @@ TEST_F(TransferFeature, AStopAskedForEndsTheRunAfterTheFileInHand)
     bar.Edit1->setText(medium.path());
     controller.requestStop(); // no run: nothing to stop, and the next run is not stopped by it
     services->copying.wait = [&](int) { controller.requestStop(); };
-    controller.T2Click();
+    controller.transferCommand().T2Click();
     EXPECT_TRUE(QFile::exists(medium.filePath(QStringLiteral("1.mp3"))));
     EXPECT_FALSE(QFile::exists(medium.filePath(QStringLiteral("3.mp3"))));
 }

@@ -1,5 +1,7 @@
 #include "transfer/destination/AutorunCommand.h"
 
+#include <QLineEdit>
+
 #include "platform/Application.h"
 #include "platform/Exception.h"
 #include "platform/fs/FileInfo.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/MessageDlg.h"
 #include "resources/Images.h"
 #include "transfer/destination/Autorun.h"
+#include "transfer/destination/DestinationBar.h"
 
 namespace {
 
@@ -23,12 +26,14 @@ void writeAt(const QString& root, const QString& name, const QByteArray& bytes)
 
 } // namespace
 
-AutorunCommand::AutorunCommand(DriveStatusOf driveStatusOf) : m_driveStatusOf(std::move(driveStatusOf))
+AutorunCommand::AutorunCommand(const DestinationBar& bar, DriveStatusOf driveStatusOf)
+    : m_bar(bar), m_driveStatusOf(std::move(driveStatusOf))
 {
 }
 
-void AutorunCommand::run(const QString& folder)
+void AutorunCommand::N14Click()
 {
+    const QString folder = m_bar.Edit1->text();
     // The drive as it is now: the medium may have been changed since the folder was typed.
     const DriveStatus drive = m_driveStatusOf(folder);
     if (drive.type != platform::fs::DriveType::Removable

@@ -1,5 +1,5 @@
-// The command map: every command once, with its menu item, its toolbar twin and its speed button,
-// the handler of the feature that owns it, and whether a running transfer holds it back.
+#include "app/CommandMap.h"
+
 #include "app/Unit1.h"
 
 #include <functional>
@@ -20,7 +20,8 @@
 
 namespace {
 
-// A command runs a handler of the feature that owns it, found in the window when it runs.
+// A command runs a handler of the feature that owns it (its controller, or one of the command
+// objects the controller owns), found in the window when it runs.
 using Handler = void (*)(TForm1&);
 
 template <class Owner>
@@ -41,6 +42,41 @@ TransferController& ownerIn(TForm1& form)
     return form.transfer();
 }
 template <>
+ListFileCommands& ownerIn(TForm1& form)
+{
+    return form.trackList().listFiles();
+}
+template <>
+PlaylistCommands& ownerIn(TForm1& form)
+{
+    return form.trackList().playlists();
+}
+template <>
+TransferCommand& ownerIn(TForm1& form)
+{
+    return form.transfer().transferCommand();
+}
+template <>
+DestinationCheckCommand& ownerIn(TForm1& form)
+{
+    return form.transfer().checkCommand();
+}
+template <>
+AutorunCommand& ownerIn(TForm1& form)
+{
+    return form.transfer().autorunCommand();
+}
+template <>
+ReorderCommand& ownerIn(TForm1& form)
+{
+    return form.transfer().reorderCommand();
+}
+template <>
+UpdateCommand& ownerIn(TForm1& form)
+{
+    return form.transfer().updateCommand();
+}
+template <>
 OptionsController& ownerIn(TForm1& form)
 {
     return form.options();
@@ -58,7 +94,7 @@ struct MethodOf<void (Owner::*)()> {
     using OwnerType = Owner;
 };
 
-// The handler method as a command's handler: run<&TransferController::T2Click>.
+// The handler method as a command's handler: run<&TransferCommand::T2Click>.
 template <auto method>
 void run(TForm1& form)
 {
@@ -115,7 +151,7 @@ const Menu kMenus[] = {
         {"D1", "MP3ファイルをリストから消す(&D)", "リスト中で選択されているMP3ファイルを、リストから消します。", 6, run<&TrackListController::D1Click>,
          {"ToolButton8", "MP3ファイルをリストから消す"}, {}, kHeld},
         {"N3", nullptr},
-        {"C1", "リストを全て消去する(&C)", "リストに登録されているMP3ファイルを、リストから全て消します。（HDD中にあるファイルが消えてしまうわけではありません）", 0, run<&TrackListController::C1Click>,
+        {"C1", "リストを全て消去する(&C)", "リストに登録されているMP3ファイルを、リストから全て消します。（HDD中にあるファイルが消えてしまうわけではありません）", 0, run<&ListFileCommands::C1Click>,
          {"ToolButton1", "リストを全て消去する"}, {}, kHeld},
         {"N1", nullptr},
         {"U1", "順番を１つ上にする(&U)", "リスト中で選択されているMP3ファイルの順番を１つ上に移動します。", 4, run<&TrackListController::U1Click>,
@@ -127,16 +163,16 @@ const Menu kMenus[] = {
         {"N22", "並べ替えを元に戻す(&B)", "最後の並べ替えの前の順番に戻します。", -1, run<&TrackListController::N22Click>,
          {}, {}, kHeld},
         {"N2", nullptr},
-        {"T2", "リストのファイルを転送する(&T)", "リストにあるMP3ファイルを、転送先に全て転送します。", 7, run<&TransferController::T2Click>,
+        {"T2", "リストのファイルを転送する(&T)", "リストにあるMP3ファイルを、転送先に全て転送します。", 7, run<&TransferCommand::T2Click>,
          {"ToolButton10", "リストのファイルを転送する"}, {}, kHeld},
         {"N4", nullptr},
-        {"R1", "リストを読み込む(&R)", "現在のリストは破棄され、ファイルから保存されたリストを読み込みます。", 1, run<&TrackListController::R1Click>,
+        {"R1", "リストを読み込む(&R)", "現在のリストは破棄され、ファイルから保存されたリストを読み込みます。", 1, run<&ListFileCommands::R1Click>,
          {"ToolButton2", "リストを読み込む"}, {}, kHeld},
-        {"R2", "プレイリストを読み込む...", "現在のリストは破棄され、ほかのプレーヤーのプレイリスト（M3U、M3U8、PLS、XSPF）の曲を読み込みます。", -1, run<&TrackListController::R2Click>,
+        {"R2", "プレイリストを読み込む...", "現在のリストは破棄され、ほかのプレーヤーのプレイリスト（M3U、M3U8、PLS、XSPF）の曲を読み込みます。", -1, run<&PlaylistCommands::R2Click>,
          {}, {}, kHeld},
-        {"S1", "リストに名前をつけて保存する(&S)", "現在のリストを、ファイルに名前をつけて保存します。", 2, run<&TrackListController::S1Click>,
+        {"S1", "リストに名前をつけて保存する(&S)", "現在のリストを、ファイルに名前をつけて保存します。", 2, run<&ListFileCommands::S1Click>,
          {"ToolButton3", "リストに名前をつけて保存する"}},
-        {"S2", "プレイリストとして保存...", "現在のリストを、ほかのプレーヤーで使えるプレイリスト（M3U8、M3U）として保存します。", -1, run<&TrackListController::S2Click>},
+        {"S2", "プレイリストとして保存...", "現在のリストを、ほかのプレーヤーで使えるプレイリスト（M3U8、M3U）として保存します。", -1, run<&PlaylistCommands::S2Click>},
         {"N8", nullptr},
         {"P2", "リストを印刷する(&P)...", "曲目のリストを印刷するダイアログを開きます。", 14, run<&PrintingController::P2Click>,
          {"ToolButton16", "リストを印刷する"}},
@@ -148,16 +184,16 @@ const Menu kMenus[] = {
         {"O1", "エクスプローラで開く(&O)", "エクスプローラを起動して、転送先の様子を一覧することが出来ます。", 12, run<&OptionsController::O1Click>,
          {}, {"SpeedButton2", "エクスプローラで転送先を開く", 824, 1}},
         {"N5", nullptr},
-        {"MP3D1", "MP3ファイルを確認する(&D)...", "転送先にあるMP3ファイルを表示し、演奏順を確認したり、削除したりするダイアログを開きます。", 11, run<&TransferController::MP3D1Click>,
+        {"MP3D1", "MP3ファイルを確認する(&D)...", "転送先にあるMP3ファイルを表示し、演奏順を確認したり、削除したりするダイアログを開きます。", 11, run<&DestinationCheckCommand::MP3D1Click>,
          {}, {"SpeedButton1", "転送先にあるMP3ファイルを確認する", 792, 0}, kHeld},
-        {"N15", "転送先をリストの順に並べ直す", "転送先のMP3ファイルを、コピーし直さずにリストの順に並べ直します。", -1, run<&TransferController::N15Click>,
+        {"N15", "転送先をリストの順に並べ直す", "転送先のMP3ファイルを、コピーし直さずにリストの順に並べ直します。", -1, run<&ReorderCommand::N15Click>,
          {}, {}, kHeld},
-        {"N16", "転送先をリストに合わせる", "足りない曲だけをコピーし、リストにない曲を確かめて削除し、転送先をリストの順に並べ直します。", -1, run<&TransferController::N16Click>,
+        {"N16", "転送先をリストに合わせる", "足りない曲だけをコピーし、リストにない曲を確かめて削除し、転送先をリストの順に並べ直します。", -1, run<&UpdateCommand::N16Click>,
          {}, {}, kHeld},
         {"N11", nullptr},
         {"Tool1", "Toolを起動する", "オプションで登録されたツールを起動します。", -1, run<&OptionsController::Tool1Click>},
         {"N13", nullptr},
-        {"N14", "自動起動を設定する", "このメディアがPCにセットされたときにノルヴァが自動起動するように設定する。", -1, run<&TransferController::N14Click>},
+        {"N14", "自動起動を設定する", "このメディアがPCにセットされたときにノルヴァが自動起動するように設定する。", -1, run<&AutorunCommand::N14Click>},
     }},
     {"T1", "ツール(&T)", {
         {"N31", "ミュージックファイルフォルダを開く(&3)", "オプションで登録したミュージックファイルのあるフォルダを開きます。", -1, run<&OptionsController::N31Click>},
@@ -165,7 +201,7 @@ const Menu kMenus[] = {
         {"N7", nullptr},
         {"M1", "選択されている曲を演奏する(&M)", "リストで選択されている曲を、関連づけられているツールで演奏します。", 8, run<&TrackListController::M1Click>,
          {"ToolButton12", "選択されている曲を演奏する"}},
-        {"P1", "全ての曲をリスト順に演奏する(&P)", "リストに登録された全ての曲を、リストの順に演奏します。", 9, run<&TrackListController::P1Click>,
+        {"P1", "全ての曲をリスト順に演奏する(&P)", "リストに登録された全ての曲を、リストの順に演奏します。", 9, run<&ListFileCommands::P1Click>,
          {"ToolButton13", "全ての曲をリスト順に演奏する"}},
         {"N6", nullptr},
         {"O2", "オプション設定(&O)...", "ノルヴァの設定をします。", 13, run<&OptionsController::O2Click>},
@@ -214,7 +250,11 @@ void bind(QAction* action, TForm1* form, Handler handler)
 
 } // namespace
 
-void TForm1::holdCommands(bool active)
+CommandMap::CommandMap(TForm1& form) : m_form(form)
+{
+}
+
+void CommandMap::hold(bool active)
 {
     if (active) {
         m_heldCommands.clear();
@@ -231,12 +271,11 @@ void TForm1::holdCommands(bool active)
     }
     for (QWidget* button : std::as_const(m_heldButtons))
         button->setEnabled(!active);
-    if (!active && m_closeWhenIdle)
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
-void TForm1::buildCommands()
+void CommandMap::buildMenusAndToolBar()
 {
+    TForm1* form = &m_form;
     // A command becomes a menu item, or a submenu of its own commands.
     std::function<void(QMenu*, const Command&)> addCommand = [&](QMenu* menu, const Command& item) {
         if (item.submenu) {
@@ -251,19 +290,19 @@ void TForm1::buildCommands()
             return;
         }
         QAction* action = item.caption ? menu->addAction(QString::fromUtf8(item.caption)) : menu->addSeparator();
-        action->setParent(this);
+        action->setParent(form);
         action->setObjectName(QString::fromUtf8(item.name));
         if (!item.caption)
             return;
         action->setStatusTip(QString::fromUtf8(item.hint));
         if (item.image >= 0)
             action->setIcon(commandImage(item.image));
-        bind(action, this, item.handler);
+        bind(action, form, item.handler);
         if (item.heldDuringTransfer)
             m_listCommands << action;
     };
     for (const Menu& menuDef : kMenus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuDef.caption));
+        QMenu* menu = form->menuBar()->addMenu(QString::fromUtf8(menuDef.caption));
         menu->setObjectName(QString::fromUtf8(menuDef.name));
         // A separator stays even beside a hidden item (the tool item is hidden without a tool).
         menu->setSeparatorsCollapsible(false);
@@ -271,9 +310,9 @@ void TForm1::buildCommands()
         for (const Command& item : menuDef.items)
             addCommand(menu, item);
     }
-    Tool1 = findChild<QAction*>(QStringLiteral("Tool1"));
+    form->Tool1 = form->findChild<QAction*>(QStringLiteral("Tool1"));
 
-    ToolBar1 = addToolBar(QString());
+    QToolBar* ToolBar1 = form->ToolBar1 = form->addToolBar(QString());
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
@@ -291,14 +330,15 @@ void TForm1::buildCommands()
         action->setToolTip(hint);
         action->setStatusTip(hint);
         ToolBar1->widgetForAction(action)->setFixedSize(23, 22);
-        bind(action, this, command->handler);
+        bind(action, form, command->handler);
         if (command->heldDuringTransfer)
             m_listCommands << action;
     }
 }
 
-void TForm1::buildSpeedButtons(QWidget* panel)
+void CommandMap::buildSpeedButtons(QWidget* panel)
 {
+    TForm1* form = &m_form;
     for (const Menu& menu : kMenus) {
         for (const Command& command : menu.items) {
             const SpeedButton& def = command.speedButton;
@@ -316,7 +356,7 @@ void TForm1::buildSpeedButtons(QWidget* panel)
             button->setStatusTip(button->toolTip());
             if (command.handler) {
                 const Handler handler = command.handler;
-                platform::ui::connectGuarded(button, &QToolButton::clicked, this, [this, handler] { handler(*this); });
+                platform::ui::connectGuarded(button, &QToolButton::clicked, form, [form, handler] { handler(*form); });
                 if (command.heldDuringTransfer)
                     m_heldButtons << button;
             } else {
@@ -324,6 +364,6 @@ void TForm1::buildSpeedButtons(QWidget* panel)
             }
         }
     }
-    SpeedButton1 = panel->findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
-    SpeedButton2 = panel->findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
+    form->SpeedButton1 = panel->findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+    form->SpeedButton2 = panel->findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
 }

@@ -1,5 +1,5 @@
-// List files: clearing the list, saving and loading list files, and playing the whole list
-// through the desktop's player.
+#include "tracklist/ListFileCommands.h"
+
 #include <QStandardPaths>
 
 #include "platform/Exception.h"
@@ -35,32 +35,30 @@ platform::ui::FileDialogRequest listDialog(const QString& title, const QString& 
 
 } // namespace
 
-void TrackListController::setListFileName(const QString& name)
+ListFileCommands::ListFileCommands(TrackListController& list, TrackRows& rows) : m_list(list), m_rows(rows)
 {
-    m_listFileName = name;
-    emit listNameChanged(m_listFileName);
 }
 
-void TrackListController::C1Click()
+void ListFileCommands::C1Click()
 {
-    m_widgets.rows->clear();
-    UpdateTotals();
-    setListFileName(defaultListFileName());
+    m_rows.clear();
+    m_list.UpdateTotals();
+    m_list.setListFileName(defaultListFileName());
 }
 
 // An old list is replaced only by a complete new one where the file system allows it; on a medium
 // the file keeps its directory entry (see writeFileContents).
-void TrackListController::WriteList(const QString& path)
+void ListFileCommands::WriteList(const QString& path)
 {
-    if (!platform::fs::writeFileContents(path, listFileBody(*m_widgets.rows)))
+    if (!platform::fs::writeFileContents(path, listFileBody(m_rows)))
         throw platform::FileCreateError(path);
 }
 
-void TrackListController::S1Click()
+void ListFileCommands::S1Click()
 {
     platform::ui::FileDialogRequest request =
-        listDialog(QStringLiteral("リストに名前をつけて保存する"), m_listFileName);
-    request.fileName = platform::fs::extractFileName(m_listFileName);
+        listDialog(QStringLiteral("リストに名前をつけて保存する"), m_list.listFileName());
+    request.fileName = platform::fs::extractFileName(m_list.listFileName());
     // After a playlist was loaded, the list is proposed beside it as a list file, never over it.
     if (isPlaylistPath(request.fileName))
         request.fileName = platform::fs::changeFileExt(request.fileName, QStringLiteral(".mpl"));
@@ -70,19 +68,19 @@ void TrackListController::S1Click()
         return;
     const QString name = listFileNameWithExtension(*chosen);
     WriteList(name);
-    setListFileName(name);
+    m_list.setListFileName(name);
 }
 
-void TrackListController::R1Click()
+void ListFileCommands::R1Click()
 {
     const auto chosen =
-        platform::ui::dialogHost().openFiles(listDialog(QStringLiteral("リストを読み込む"), m_listFileName));
+        platform::ui::dialogHost().openFiles(listDialog(QStringLiteral("リストを読み込む"), m_list.listFileName()));
     if (!chosen || chosen->isEmpty())
         return;
     ReadList(chosen->constFirst());
 }
 
-void TrackListController::ReadList(const QString& path)
+void ListFileCommands::ReadList(const QString& path)
 {
     C1Click();
     const auto bytes = platform::fs::readWholeFile(path);
@@ -90,15 +88,15 @@ void TrackListController::ReadList(const QString& path)
         throw platform::FileOpenError(path);
     for (const QString& line : listFileLines(*bytes)) {
         if (platform::fs::fileExists(line))
-            AddFile(line);
+            m_list.AddFile(line);
         else
             platform::ui::MessageDlg(line + QStringLiteral("\nは存在しません。"), platform::ui::MsgDlgType::Error,
                                      platform::ui::mbOK);
     }
-    setListFileName(path);
+    m_list.setListFileName(path);
 }
 
-void TrackListController::P1Click()
+void ListFileCommands::P1Click()
 {
     const QString playlist = platform::programCompanionFile(QStringLiteral(".m3u"));
     WriteList(playlist);

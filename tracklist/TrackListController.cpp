@@ -1,5 +1,5 @@
-// The track list: adding, deleting, moving and playing rows, and the totals line with the
-// capacity verdict.
+#include "tracklist/TrackListController.h"
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -26,7 +26,8 @@
 using platform::text::decode;
 
 TrackListController::TrackListController(const Widgets& widgets, const Options& options, QObject* parent)
-    : QObject(parent), m_widgets(widgets), m_options(options)
+    : QObject(parent), m_widgets(widgets), m_options(options), m_listFiles(*this, *widgets.rows),
+      m_playlists(*this, *widgets.rows)
 {
     // A sort can be taken back only while the list holds the same rows in the order it made.
     const auto forgetSort = [this] { setUndoOrder({}); };
@@ -55,6 +56,12 @@ void TrackListController::setCapacityKiB(int capacityKiB)
     // A verdict once shown follows the medium it judges: a new destination gets its own.
     if (m_totalsShown)
         refreshVerdict();
+}
+
+void TrackListController::setListFileName(const QString& name)
+{
+    m_listFileName = name;
+    emit listNameChanged(m_listFileName);
 }
 
 void TrackListController::setHeld(bool held)

@@ -1,4 +1,5 @@
-// Printing the list: a title line with the list's name, then one fixed-width line per row.
+#include "printing/PrintingController.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -18,7 +19,6 @@
 #include "platform/ui/Printer.h"
 #include "printing/PrintLine.h"
 #include "printing/PrintSettings.h"
-#include "printing/PrintingController.h"
 #include "printing/UPrint.h"
 #include "tracklist/TrackRows.h"
 
