@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QFont>
 
+#include "printing/ColorSwatch.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -12,22 +14,6 @@ struct PrintSettings;
 namespace platform::ui {
 class SpinEdit;
 }
-
-// A panel that shows one colour value of the original form (0x00BBGGRR) as a swatch and keeps
-// that value exactly as set.
-class ColorSwatch : public QWidget {
-    Q_OBJECT
-public:
-    explicit ColorSwatch(QWidget* parent = nullptr);
-    int color() const { return m_color; }
-    void setColor(int value);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    int m_color = 0;
-};
 
 // The print settings dialog. Its controls are the only store of the print settings for the run:
 // they are loaded from the settings file when the dialog is created and read back at close.
