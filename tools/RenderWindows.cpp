@@ -113,13 +113,21 @@ int main(int argc, char** argv)
     saveStatus(out + QStringLiteral("/status-not-fat.png"));
 
     // What the end of a run says on a FAT medium, for each outcome.
+    const auto report = [](int copied, int outOfOrder, std::vector<int> notArrived) {
+        OrderReport made;
+        made.copied = made.copiedInPlace = made.present = copied;
+        made.outOfOrder = outOfOrder;
+        made.orderChecked = true;
+        made.notArrived = std::move(notArrived);
+        return made;
+    };
     const struct {
         const char* file;
         OrderReport report;
     } outcomes[] = {
-        {"status-in-order.png", {4, 4, 4, 0, true, {}, 0}},
-        {"status-out-of-order.png", {4, 4, 4, 2, true, {}, 0}},
-        {"status-not-arrived.png", {3, 3, 3, 0, true, {3}, 0}},
+        {"status-in-order.png", report(4, 0, {})},
+        {"status-out-of-order.png", report(4, 2, {})},
+        {"status-not-arrived.png", report(3, 0, {3})},
     };
     for (const auto& outcome : outcomes) {
         Form1->statusBar()->showMessage(orderSentence(outcome.report, OrderRemedy::Update));
