@@ -105,9 +105,9 @@ void TrackListController::UpdateTotals()
         m_capacityKiB = m_roomQuery();
         m_widgets.panel->setCapacityKiB(m_capacityKiB);
     }
+    m_widgets.panel->showTotals(m_widgets.rows->count(), m_widgets.rows->totalBytes());
     m_totalsShown = true;
     refreshVerdict();
-    m_widgets.panel->showTotals(m_widgets.rows->count(), m_widgets.rows->totalBytes());
 }
 
 // The meter position and the verdict, for the list's size against the meter's maximum.

@@ -65,6 +65,36 @@ TEST_F(Destination, AChangeOfDestinationJudgesTheListAgainstTheNewMedium)
     EXPECT_EQ(form->Label4->text(), QStringLiteral("Over!!"));
 }
 
+// The medium fills up or empties while the folder stays the same: the next change of the list
+// works the drive out anew, shows it and judges the list against it, in one pass, with the
+// status label, the meter and the verdict telling of the same room.
+TEST_F(Destination, TheTotalsWorkTheRoomOutAnewEachTime)
+{
+    std::int64_t freeBytes = 8 * 1024;
+    int looks = 0;
+    services->driveStatusOf = [&](const QString& folder) {
+        ++looks;
+        DriveStatus status;
+        status.type = platform::fs::DriveType::Removable;
+        status.freeBytes = freeBytes;
+        status.mountPoint = folder;
+        return status;
+    };
+    form->Edit1->setText(music.path());
+    ASSERT_EQ(form->ProgressBar1->max(), 8);
+    const int looksBefore = looks;
+    form->trackList().AddFile(fixtures::writeFile(music.path(), QStringLiteral("a.mp3"), QByteArray(6 * 1024, 'x')));
+    EXPECT_EQ(looks, looksBefore + 1) << "one look at the drive per change of the list";
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("Good!"));
+    freeBytes = 4 * 1024;
+    form->trackList().AddFile(fixtures::writeFile(music.path(), QStringLiteral("b.mp3"), QByteArray(1024, 'x')));
+    EXPECT_EQ(looks, looksBefore + 2);
+    EXPECT_EQ(form->ProgressBar1->max(), 4);
+    EXPECT_TRUE(form->Label3->text().endsWith(QStringLiteral("空き容量：4,096 byte")))
+        << form->Label3->text().toStdString();
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("Over!!"));
+}
+
 TEST_F(Destination, BrowsingOpensAtTheDestinationAndCancellingChangesNothing)
 {
     form->Edit1->setText(music.path());
