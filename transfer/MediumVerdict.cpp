@@ -55,7 +55,10 @@ void MediumVerdict::refresh(bool anyway)
     const FolderNames now = seams.list(folder);
     if (!anyway && folder == m_folder && now.error == 0 && now.names == m_names)
         return;
-    const OrderReport report = checkOrder(allRows({}), seams);
+    // The check reads the folder as that look found it, not a second time.
+    OrderCheckSeams lookedAt = seams;
+    lookedAt.list = [&](const QString& listed) { return listed == folder ? now : seams.list(listed); };
+    const OrderReport report = checkOrder(allRows({}), lookedAt);
     m_folder = folder;
     m_names = now.names;
     m_announce(verdictInBrief(report), orderSentence(report, OrderRemedy::Update));
@@ -89,7 +92,10 @@ void MediumVerdict::show(const std::vector<TransferPass>& passes, OrderRemedy re
     }
     m_context.reports.statusMessage(sentence);
     m_folder = folder;
-    m_names = seams.list(folder).names;
+    // The names the check read, unless the playlist has been written among them since.
+    const auto listed = report.listed.find(folder);
+    m_names =
+        listed != report.listed.end() && !m_context.options.isWritePlaylist ? listed->second : seams.list(folder).names;
     m_announce(verdictInBrief(report), sentence);
     m_context.rows.markNotArrived(redRows.rows, redRows.reasons);
 }

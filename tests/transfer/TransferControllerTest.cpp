@@ -92,4 +92,34 @@ TEST_F(TransferFeature, AStopAskedForEndsTheRunAfterTheFileInHand)
     EXPECT_FALSE(QFile::exists(medium.filePath(QStringLiteral("3.mp3"))));
 }
 
+// The verdict reads the folder once per judgement: the transfer's check keeps what it read for the
+// verdict in sight, and a look that finds the folder changed is the look the check uses.
+TEST_F(TransferFeature, EachJudgementReadsTheFolderOnce)
+{
+    addRow(QStringLiteral("a.mp3"));
+    addRow(QStringLiteral("b.mp3"));
+    bar.Edit1->setText(medium.path());
+    int reads = 0;
+    const auto live = services->orderCheck.list;
+    services->orderCheck.list = [&](const QString& folder) {
+        ++reads;
+        return live(folder);
+    };
+    QSignalSpy verdict(&controller, &TransferController::verdictChanged);
+    controller.transferCommand().T2Click();
+    EXPECT_EQ(reads, 1);
+    ASSERT_EQ(verdict.count(), 1);
+
+    controller.refreshVerdict();
+    EXPECT_EQ(reads, 2) << "one look, which finds nothing changed";
+    EXPECT_EQ(verdict.count(), 1);
+
+    ASSERT_TRUE(QFile::remove(medium.filePath(QStringLiteral("b.mp3"))));
+    controller.refreshVerdict();
+    EXPECT_EQ(reads, 3) << "the look that found the change is the check's";
+    ASSERT_EQ(verdict.count(), 2);
+    EXPECT_EQ(verdict.at(1).at(1).toString(),
+              QStringLiteral("リストのMP3ファイルのうち1個は、転送先にありません（赤い行）。"));
+}
+
 } // namespace

@@ -64,6 +64,7 @@ OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheck
             const QStringList& names = listing.names;
             for (int i = 0; i < names.size(); ++i)
                 folder.entries.emplace(keyOf(folder, names[i]), std::make_pair(i, names[i]));
+            report.listed.emplace(pass.folder, names);
         }
     }
     report.orderChecked = !folders.empty();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct OrderReport {
     // The list's files on the medium, whole, in list order, each name once: their folder as the
     // list gave it, and their name as the medium spells it.
     std::vector<std::pair<QString, QString>> songs;
+    // Each folder's names as the check read them, in the medium's order: what a later look compares
+    // with to tell whether anything changed.
+    std::map<QString, QStringList> listed;
 };
 
 // A folder's names in on-disk order, or the system's error number when it could not be read.
