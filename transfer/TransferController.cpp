@@ -10,7 +10,7 @@
 
 TransferController::TransferController(DestinationBar& bar, TrackRows& rows, Options& options, TForm2& progress,
                                        TForm3& check, std::shared_ptr<const TransferServices> services, QObject* parent)
-    : QObject(parent), m_bar(bar), m_progress(progress), m_services(services),
+    : QObject(parent),
       m_context(bar, rows, options, progress, std::move(services),
                 {[this](bool running) { setRunning(running); },
                  [this](const QString& sentence) { emit statusMessage(sentence); }, [this] { emit toolRequested(); }}),
@@ -19,10 +19,10 @@ TransferController::TransferController(DestinationBar& bar, TrackRows& rows, Opt
       m_transfer(m_context, m_verdict), m_reorder(m_context, m_verdict),
       m_update(m_context, m_verdict, m_transfer, m_reorder), m_check(m_context, m_verdict, check),
       // The services are read at the moment of use.
-      m_autorun(bar, [this](const QString& folder) { return m_services->driveStatusOf(folder); })
+      m_autorun(bar, [this](const QString& folder) { return m_context.services().driveStatusOf(folder); })
 {
-    platform::ui::connectGuarded(m_bar.Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
-    platform::ui::connectGuarded(m_bar.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    platform::ui::connectGuarded(m_context.bar.Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    platform::ui::connectGuarded(m_context.bar.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
 void TransferController::setRunning(bool running)
@@ -34,13 +34,13 @@ void TransferController::setRunning(bool running)
 void TransferController::requestStop()
 {
     if (m_running)
-        m_progress.AbortRequested = true;
+        m_context.progress.AbortRequested = true;
 }
 
 const DriveStatus& TransferController::refreshDriveStatus()
 {
-    m_status = m_services->driveStatusOf(folder());
-    m_bar.showDriveStatus(m_status);
+    m_status = m_context.services().driveStatusOf(folder());
+    m_context.bar.showDriveStatus(m_status);
     return m_status;
 }
 
@@ -66,5 +66,5 @@ void TransferController::Button1Click()
     request.title = QStringLiteral("転送先のフォルダを選択してください");
     request.initialFolder = folder();
     if (const auto chosen = platform::ui::dialogHost().browseFolder(request))
-        m_bar.Edit1->setText(*chosen);
+        m_context.bar.Edit1->setText(*chosen);
 }

@@ -79,9 +79,6 @@ private:
     // The progress window's report that a run begins or ends.
     void setRunning(bool running);
 
-    DestinationBar& m_bar;
-    TForm2& m_progress;
-    std::shared_ptr<const TransferServices> m_services;
     CommandContext m_context;
     MediumVerdict m_verdict;
     TransferCommand m_transfer;
