@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "options/Options.h"
+#include "platform/fs/PathParts.h"
 #include "platform/text/SystemError.h"
 #include "platform/ui/MessageDlg.h"
 #include "platform/ui/WaitLoop.h"
@@ -41,24 +42,46 @@ bool MediumVerdict::judgesAnotherFolder(const QString& folder) const
 void MediumVerdict::judgeNow()
 {
     m_folder = m_context.folder();
-    refresh(true);
+    refresh(Why::Anyway);
 }
 
-void MediumVerdict::refresh(bool anyway)
+OrderCheckSeams MediumVerdict::lookingAt(const QString& folder, const FolderNames& now)
+{
+    const OrderCheckSeams& seams = m_context.services().orderCheck;
+    OrderCheckSeams looking = seams;
+    // The check reads the folder as that look found it, not a second time.
+    looking.list = [&seams, folder, now](const QString& listed) { return listed == folder ? now : seams.list(listed); };
+    // On some drivers each look at a file reads the whole folder: a file's size is looked at once
+    // while the folder's names stay as they were.
+    const QString prefix = platform::fs::includeTrailingPathDelimiter(folder);
+    looking.size = [this, &seams, prefix](const QString& path) {
+        if (!path.startsWith(prefix))
+            return seams.size(path);
+        const auto known = m_sizes.find(path);
+        if (known != m_sizes.end())
+            return known->second;
+        const std::int64_t size = seams.size(path);
+        m_sizes.emplace(path, size);
+        return size;
+    };
+    return looking;
+}
+
+void MediumVerdict::refresh(Why why)
 {
     if (m_folder.isEmpty())
         return;
     const OrderCheckSeams& seams = m_context.services().orderCheck;
     const QString folder = m_context.folder();
     // One look at the folder tells whether anything changed: only then is every song looked at
-    // again (on some drivers each look at a file reads the whole folder).
+    // again.
     const FolderNames now = seams.list(folder);
-    if (!anyway && folder == m_folder && now.error == 0 && now.names == m_names)
+    const bool unchanged = folder == m_folder && now.error == 0 && now.names == m_names;
+    if (why == Why::FolderMayHaveChanged && unchanged)
         return;
-    // The check reads the folder as that look found it, not a second time.
-    OrderCheckSeams lookedAt = seams;
-    lookedAt.list = [&](const QString& listed) { return listed == folder ? now : seams.list(listed); };
-    const OrderReport report = checkOrder(allRows({}), lookedAt);
+    if (!unchanged || why == Why::Anyway)
+        m_sizes.clear();
+    const OrderReport report = checkOrder(allRows({}), lookingAt(folder, now));
     m_folder = folder;
     m_names = now.names;
     m_announce(verdictInBrief(report), orderSentence(report, OrderRemedy::Update));
@@ -71,7 +94,11 @@ void MediumVerdict::show(const std::vector<TransferPass>& passes, OrderRemedy re
 {
     const OrderCheckSeams& seams = m_context.services().orderCheck;
     const QString folder = m_context.folder();
-    const OrderReport report = checkOrder(allRows(passes), seams);
+    // A command has just changed the medium: every file is looked at anew.
+    m_sizes.clear();
+    OrderCheckSeams looking = lookingAt(folder, {});
+    looking.list = seams.list;
+    const OrderReport report = checkOrder(allRows(passes), looking);
     RedRows redRows = redRowsOf(report);
     addCopyReasons(redRows, passes);
     for (size_t i = 0; i < redRows.rows.size(); ++i) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include <QString>
@@ -23,9 +25,14 @@ public:
     // Judges the whole folder after a command: the status bar's sentence (after note) and the red
     // rows. passes are the rows this command copied.
     void show(const std::vector<TransferPass>& passes, OrderRemedy remedy, const QString& note);
-    // Judges the folder again against the list as it stands now, once a command has judged it.
-    // anyway: judge it even when the folder's names are the ones it was judged with.
-    void refresh(bool anyway);
+    // Why the folder is judged again, once a command has judged it.
+    enum class Why {
+        FolderMayHaveChanged, // the window came back, the folder field changed: judged only when its names did
+        ListChanged,          // the list's rows changed: judged against them, the medium's sizes looked at
+                              // anew only where its names changed
+        Anyway,               // judged whole, every file looked at
+    };
+    void refresh(Why why);
     // Judges the destination now, whether or not a command has judged it before.
     void judgeNow();
     // A verdict is in sight, and of another folder than this one.
@@ -39,10 +46,14 @@ public:
 private:
     // Every row of the list, where passes copied it or else in the folder as it is now.
     std::vector<TransferPass> allRows(const std::vector<TransferPass>& passes) const;
+    // The check's seams with the folder's listing as now holds it, and the sizes of its files kept
+    // from one judgement to the next while its names stay the same.
+    OrderCheckSeams lookingAt(const QString& folder, const FolderNames& now);
 
     CommandContext& m_context;
     Announce m_announce;
-    std::vector<int> m_cutShortKept; // rows whose cut-short file the user kept, for the verdict
-    QString m_folder;                // the folder the verdict in sight judges; empty: none yet
-    QStringList m_names;             // that folder's names when it was judged
+    std::vector<int> m_cutShortKept;         // rows whose cut-short file the user kept, for the verdict
+    QString m_folder;                        // the folder the verdict in sight judges; empty: none yet
+    QStringList m_names;                     // that folder's names when it was judged
+    std::map<QString, std::int64_t> m_sizes; // sizes of its files then, by path
 };

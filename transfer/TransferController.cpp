@@ -5,6 +5,7 @@
 
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/ErrorGuard.h"
+#include "tracklist/TrackRows.h"
 #include "transfer/destination/DestinationBar.h"
 #include "transfer/run/Unit2.h"
 
@@ -23,6 +24,28 @@ TransferController::TransferController(DestinationBar& bar, TrackRows& rows, Opt
 {
     platform::ui::connectGuarded(m_context.bar.Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     platform::ui::connectGuarded(m_context.bar.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    // A verdict in sight speaks of the list as it is: moved, added, deleted or sorted rows change it.
+    const auto listChanged = [this] { followList(); };
+    connect(&rows, &QAbstractItemModel::rowsInserted, this, listChanged);
+    connect(&rows, &QAbstractItemModel::rowsRemoved, this, listChanged);
+    connect(&rows, &QAbstractItemModel::rowsMoved, this, listChanged);
+    connect(&rows, &QAbstractItemModel::modelReset, this, listChanged);
+    connect(&rows, &QAbstractItemModel::layoutChanged, this, listChanged);
+}
+
+void TransferController::followList()
+{
+    if (m_listJudgementPending)
+        return;
+    m_listJudgementPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_listJudgementPending = false;
+            if (!m_running)
+                platform::ui::guarded([this] { m_verdict.refresh(MediumVerdict::Why::ListChanged); });
+        },
+        Qt::QueuedConnection);
 }
 
 void TransferController::setRunning(bool running)
@@ -57,7 +80,7 @@ void TransferController::Edit1Change()
 void TransferController::refreshVerdict(bool anyway)
 {
     if (!m_running)
-        m_verdict.refresh(anyway);
+        m_verdict.refresh(anyway ? MediumVerdict::Why::Anyway : MediumVerdict::Why::FolderMayHaveChanged);
 }
 
 void TransferController::Button1Click()

@@ -78,6 +78,9 @@ signals:
 private:
     // The progress window's report that a run begins or ends.
     void setRunning(bool running);
+    // The list's rows changed: the verdict in sight is judged against them once the change is
+    // done (once for a burst of changes, as a drop or a sort makes).
+    void followList();
 
     CommandContext m_context;
     MediumVerdict m_verdict;
@@ -88,4 +91,5 @@ private:
     AutorunCommand m_autorun;
     DriveStatus m_status;
     bool m_running = false;
+    bool m_listJudgementPending = false;
 };

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "options/Options.h"
 #include "support/Fixtures.h"
@@ -120,6 +121,47 @@ TEST_F(TransferFeature, EachJudgementReadsTheFolderOnce)
     ASSERT_EQ(verdict.count(), 2);
     EXPECT_EQ(verdict.at(1).at(1).toString(),
               QStringLiteral("リストのMP3ファイルのうち1個は、転送先にありません（赤い行）。"));
+}
+
+// The verdict in sight speaks of the list as it is: a burst of changes to the rows judges the folder
+// once, after it, and the files on the medium are not looked at again while its names stay.
+TEST_F(TransferFeature, TheVerdictInSightFollowsTheList)
+{
+    // A medium that keeps its entries in the order they were made, as FAT does.
+    int reads = 0;
+    int mediumLooks = 0;
+    const auto liveSize = services->orderCheck.size;
+    services->orderCheck.keepsEntryOrder = [](const QString&) { return true; };
+    services->orderCheck.list = [&](const QString&) {
+        ++reads;
+        return FolderNames({QStringLiteral("a.mp3"), QStringLiteral("b.mp3"), QStringLiteral("c.mp3")});
+    };
+    services->orderCheck.size = [&](const QString& path) {
+        mediumLooks += path.startsWith(medium.path()) ? 1 : 0;
+        return liveSize(path);
+    };
+    addRow(QStringLiteral("a.mp3"));
+    addRow(QStringLiteral("b.mp3"));
+    addRow(QStringLiteral("c.mp3"));
+    bar.Edit1->setText(medium.path());
+    QSignalSpy verdict(&controller, &TransferController::verdictChanged);
+    controller.transferCommand().T2Click();
+    ASSERT_EQ(verdict.count(), 1);
+    EXPECT_EQ(verdict.at(0).at(0).toString(), QStringLiteral("転送先：3曲すべてリストの順に並んでいます"));
+
+    reads = 0;
+    mediumLooks = 0;
+    rows.move(2, 0); // c, a, b
+    rows.move(2, 1); // c, b, a
+    EXPECT_EQ(verdict.count(), 1) << "judged once the changes are done";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return verdict.count() == 2; }));
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(mediumLooks, 0) << "the folder's names are as they were: its files are not looked at again";
+    EXPECT_EQ(verdict.at(1).at(0).toString(), QStringLiteral("転送先：2曲がリストの順に並んでいません"));
+
+    rows.remove(0); // b, a
+    ASSERT_TRUE(QTest::qWaitFor([&] { return verdict.count() == 3; }));
+    EXPECT_EQ(verdict.at(2).at(0).toString(), QStringLiteral("転送先：1曲がリストの順に並んでいません"));
 }
 
 } // namespace
