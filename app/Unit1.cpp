@@ -116,7 +116,11 @@ void TForm1::wireControllers(std::shared_ptr<const TransferServices> services)
     verdict->setTextFormat(Qt::PlainText);
     statusBar()->addPermanentWidget(verdict);
     connect(m_transfer, &TransferController::verdictChanged, verdict,
-            [verdict](const QString& brief, const QString& sentence) {
+            [this, verdict](const QString& brief, const QString& sentence) {
+                // A command's sentence still in the status bar is withdrawn once the folder is
+                // judged otherwise; any other message stays.
+                if (statusBar()->currentMessage() == verdict->toolTip() && sentence != verdict->toolTip())
+                    statusBar()->clearMessage();
                 verdict->setText(brief);
                 verdict->setToolTip(sentence);
             });

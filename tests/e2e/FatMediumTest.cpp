@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTest>
 
 TEST_F(FatMedium, FilesStandOnTheMediumInTheListsOrder)
 {
@@ -342,6 +345,41 @@ TEST_F(FatMedium, TheVerdictInSightFollowsTheMediumAsItIsNow)
         EXPECT_FALSE(form->Rows->data(form->Rows->index(row, 0), TrackRows::kNotArrivedRole).toBool()) << row;
     run(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
     mounted = false;
+}
+
+// The verdict in sight speaks of the list as it is now: a row moved judges the folder again, and
+// the command's sentence, no longer true, leaves the status bar; a message of another kind stays.
+TEST_F(FatMedium, TheVerdictInSightFollowsTheList)
+{
+    makeImage(40000);
+    mount();
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
+        form->trackList().AddFile(song(QString::fromLatin1(name), 3000));
+    form->Edit1->setText(mountPoint);
+    trigger("T2");
+    auto* verdict = form->findChild<QLabel*>(QStringLiteral("VerdictLabel"));
+    ASSERT_NE(verdict, nullptr);
+    EXPECT_EQ(verdict->text(), QStringLiteral("転送先：3曲すべてリストの順に並んでいます"));
+    EXPECT_FALSE(form->statusBar()->currentMessage().isEmpty());
+
+    form->trackList().selectRow(2);
+    trigger("U1"); // a, c, b
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return verdict->text() == QStringLiteral("転送先：1曲がリストの順に並んでいません");
+    })) << verdict->text().toStdString();
+    EXPECT_TRUE(form->statusBar()->currentMessage().isEmpty()) << form->statusBar()->currentMessage().toStdString();
+
+    form->statusBar()->showMessage(QStringLiteral("another message"));
+    trigger("L1"); // a, b, c
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return verdict->text() == QStringLiteral("転送先：3曲すべてリストの順に並んでいます");
+    })) << verdict->text().toStdString();
+    EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("another message"));
+    unmount();
+    ASSERT_FALSE(mounted);
+    EXPECT_EQ(entries(QString()),
+              (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3"), QStringLiteral("c.mp3")}))
+        << "a move in the list changes nothing on the medium";
 }
 
 // A medium that fills during the run: the status says the room ran out, the figures add up to the
