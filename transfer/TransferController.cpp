@@ -31,6 +31,12 @@ TransferController::TransferController(DestinationBar& bar, TrackRows& rows, Opt
     connect(&rows, &QAbstractItemModel::rowsMoved, this, listChanged);
     connect(&rows, &QAbstractItemModel::modelReset, this, listChanged);
     connect(&rows, &QAbstractItemModel::layoutChanged, this, listChanged);
+    // A caption edited in place names another file; the red marks the verdict sets are no change.
+    connect(&rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole))
+                    followList();
+            });
 }
 
 void TransferController::followList()

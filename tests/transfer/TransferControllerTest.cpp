@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -162,6 +163,14 @@ TEST_F(TransferFeature, TheVerdictInSightFollowsTheList)
     rows.remove(0); // b, a
     ASSERT_TRUE(QTest::qWaitFor([&] { return verdict.count() == 3; }));
     EXPECT_EQ(verdict.at(2).at(0).toString(), QStringLiteral("転送先：1曲がリストの順に並んでいません"));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(verdict.count(), 3) << "the red marks a judgement sets judge nothing again";
+
+    // A caption edited in place names another file on the medium.
+    ASSERT_TRUE(rows.setData(rows.index(0, 0), QStringLiteral("x.mp3"), Qt::EditRole));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return verdict.count() == 4; }));
+    EXPECT_EQ(verdict.at(3).at(0).toString(), QStringLiteral("転送先：1曲すべてリストの順に並んでいます・1曲なし"));
 }
 
 } // namespace
