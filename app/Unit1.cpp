@@ -85,18 +85,19 @@ void TForm1::createDialogs()
 // is connected here, and only here.
 void TForm1::wireControllers(std::shared_ptr<const TransferServices> services)
 {
-    m_trackList = new TrackListController({ListView1, Rows, static_cast<TrackListPanel*>(Panel2)}, m_settings, this);
     m_transfer = new TransferController(*static_cast<DestinationBar*>(Panel1), *Rows, m_settings, *Form2, *Form3,
                                         std::move(services), this);
+    // The totals ask the destination for its room, worked out anew, before they judge the list.
+    m_trackList = new TrackListController(
+        {ListView1, Rows, static_cast<TrackListPanel*>(Panel2)}, m_settings,
+        [transfer = m_transfer] { return capacityMaximumKiB(transfer->refreshDriveStatus().freeBytes); }, this);
     m_options = new OptionsController(m_settings, *Tool1, *OptionBox, *AboutBox, this);
     m_printing = new PrintingController(*Rows, *m_printDialog, this);
 
-    // The destination announces its room when its folder changes; the totals ask for it, worked
-    // out anew, before they judge the list. Neither calls back into the other.
+    // The destination announces its room when its folder changes; the list keeps the last one told.
+    // Neither calls back into the other.
     connect(m_transfer, &TransferController::driveStatusChanged, m_trackList,
             [this](const DriveStatus& status) { m_trackList->setCapacityKiB(capacityMaximumKiB(status.freeBytes)); });
-    m_trackList->setRoomQuery(
-        [transfer = m_transfer] { return capacityMaximumKiB(transfer->refreshDriveStatus().freeBytes); });
     connect(m_trackList, &TrackListController::listNameChanged, this, &TForm1::showListName);
     connect(m_trackList, &TrackListController::listNameChanged, m_printing, &PrintingController::setListName);
     connect(m_transfer, &TransferController::runningChanged, m_trackList, &TrackListController::setHeld);

@@ -25,9 +25,10 @@
 
 using platform::text::decode;
 
-TrackListController::TrackListController(const Widgets& widgets, const Options& options, QObject* parent)
-    : QObject(parent), m_widgets(widgets), m_options(options), m_listFiles(*this, *widgets.rows),
-      m_playlists(*this, *widgets.rows)
+TrackListController::TrackListController(const Widgets& widgets, const Options& options, RoomQuery roomQuery,
+                                         QObject* parent)
+    : QObject(parent), m_widgets(widgets), m_options(options), m_roomQuery(std::move(roomQuery)),
+      m_listFiles(*this, *widgets.rows), m_playlists(*this, *widgets.rows)
 {
     // A sort can be taken back only while the list holds the same rows in the order it made.
     const auto forgetSort = [this] { setUndoOrder({}); };

@@ -27,7 +27,10 @@ public:
         TrackRows* rows;       // its rows
         TrackListPanel* panel; // Panel2: the totals, the meter and the verdict
     };
-    TrackListController(const Widgets& widgets, const Options& options, QObject* parent);
+    // Asks the destination for its room in whole KiB, its drive status worked out anew; the totals
+    // ask it first, each time. Without one the totals use the room last announced.
+    using RoomQuery = std::function<int()>;
+    TrackListController(const Widgets& widgets, const Options& options, RoomQuery roomQuery, QObject* parent);
 
     // The list file the program works on: what saving proposes and loading came from.
     const QString& listFileName() const { return m_listFileName; }
@@ -36,10 +39,6 @@ public:
     // The room at the destination in whole KiB, as the destination last announced it: the meter's
     // maximum, and the verdict once the totals have been shown.
     void setCapacityKiB(int capacityKiB);
-    // Asks the destination for its room in whole KiB, its drive status worked out anew; the totals
-    // ask it first, each time. Without one the totals use the room last announced.
-    using RoomQuery = std::function<int()>;
-    void setRoomQuery(RoomQuery query) { m_roomQuery = std::move(query); }
     // While a run holds the list (a transfer or a reorder reads it row by row), its rows cannot
     // be edited and its keys do nothing.
     void setHeld(bool held);

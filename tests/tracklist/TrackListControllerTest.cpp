@@ -2,6 +2,8 @@
 // nothing of the main window.
 #include "tracklist/TrackListController.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
@@ -40,20 +42,30 @@ protected:
     TrackRows rows;
     TrackListPanel panel{&window};
     Options settings;
-    TrackListController controller{{&view, &rows, &panel}, settings, nullptr};
+    // The destination's room as the totals ask for it.
+    int roomKiB = 1;
+    int asked = 0;
+    std::function<void()> whenAsked;
+    TrackListController controller{{&view, &rows, &panel},
+                                   settings,
+                                   [this] {
+                                       ++asked;
+                                       if (whenAsked)
+                                           whenAsked();
+                                       return roomKiB;
+                                   },
+                                   nullptr};
 };
 
 TEST_F(TrackListFeature, AddingAFileAsksForTheRoomBeforeTheTotalsAndJudgesTheList)
 {
     // The totals ask for the room first, each time, and judge the list against the answer.
-    int asked = 0;
-    controller.setRoomQuery([&] {
-        ++asked;
+    roomKiB = 2;
+    whenAsked = [&] {
         EXPECT_EQ(panel.Label1->text(), asked == 1 ? QStringLiteral("MP3ファイル数：0　サイズ合計：0 byte")
                                                    : QStringLiteral("MP3ファイル数：1　サイズ合計：1,128 byte"))
             << "asked before the totals are shown";
-        return 2;
-    });
+    };
     controller.AddFile(song(QStringLiteral("a.mp3"), 1000));
     EXPECT_EQ(asked, 1);
     ASSERT_EQ(rows.count(), 1);
