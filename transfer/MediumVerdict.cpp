@@ -45,12 +45,10 @@ void MediumVerdict::judgeNow()
     refresh(Why::Anyway);
 }
 
-OrderCheckSeams MediumVerdict::lookingAt(const QString& folder, const FolderNames& now)
+OrderCheckSeams MediumVerdict::lookingAt(const QString& folder)
 {
     const OrderCheckSeams& seams = m_context.services().orderCheck;
     OrderCheckSeams looking = seams;
-    // The check reads the folder as that look found it, not a second time.
-    looking.list = [&seams, folder, now](const QString& listed) { return listed == folder ? now : seams.list(listed); };
     // On some drivers each look at a file reads the whole folder: a file's size is looked at once
     // while the folder's names stay as they were.
     const QString prefix = platform::fs::includeTrailingPathDelimiter(folder);
@@ -81,7 +79,12 @@ void MediumVerdict::refresh(Why why)
         return;
     if (!unchanged || why == Why::Anyway)
         m_sizes.clear();
-    const OrderReport report = checkOrder(allRows({}), lookingAt(folder, now));
+    OrderCheckSeams looking = lookingAt(folder);
+    // The check reads the folder as that look found it, not a second time.
+    looking.list = [&seams, &folder, &now](const QString& listed) {
+        return listed == folder ? now : seams.list(listed);
+    };
+    const OrderReport report = checkOrder(allRows({}), looking);
     m_folder = folder;
     m_names = now.names;
     m_announce(verdictInBrief(report), orderSentence(report, OrderRemedy::Update));
@@ -96,9 +99,7 @@ void MediumVerdict::show(const std::vector<TransferPass>& passes, OrderRemedy re
     const QString folder = m_context.folder();
     // A command has just changed the medium: every file is looked at anew.
     m_sizes.clear();
-    OrderCheckSeams looking = lookingAt(folder, {});
-    looking.list = seams.list;
-    const OrderReport report = checkOrder(allRows(passes), looking);
+    const OrderReport report = checkOrder(allRows(passes), lookingAt(folder));
     RedRows redRows = redRowsOf(report);
     addCopyReasons(redRows, passes);
     for (size_t i = 0; i < redRows.rows.size(); ++i) {

@@ -46,9 +46,9 @@ public:
 private:
     // Every row of the list, where passes copied it or else in the folder as it is now.
     std::vector<TransferPass> allRows(const std::vector<TransferPass>& passes) const;
-    // The check's seams with the folder's listing as now holds it, and the sizes of its files kept
-    // from one judgement to the next while its names stay the same.
-    OrderCheckSeams lookingAt(const QString& folder, const FolderNames& now);
+    // The check's seams with the sizes of folder's files kept from one judgement to the next while
+    // its names stay the same.
+    OrderCheckSeams lookingAt(const QString& folder);
 
     CommandContext& m_context;
     Announce m_announce;

@@ -45,9 +45,8 @@ void deleteUnlisted(const QString& folder, const QList<QByteArray>& names)
         }
     }
     if (failure != 0)
-        platform::ui::MessageDlg(platform::text::decode(failedName) + QStringLiteral(" を削除できません。\n")
-                                     + platform::text::systemErrorText(failure),
-                                 MsgDlgType::Error, platform::ui::mbOK);
+        sayError(platform::text::decode(failedName) + QStringLiteral(" を削除できません。\n")
+                 + platform::text::systemErrorText(failure));
 }
 
 // The folder's files already stand as a reorder would put them.
@@ -75,8 +74,7 @@ UpdateCommand::UpdateCommand(CommandContext& context, MediumVerdict& verdict, Tr
 void UpdateCommand::N16Click()
 {
     if (m_context.rows.count() == 0) {
-        platform::ui::MessageDlg(QStringLiteral("転送するMP3ファイルがリストに登録されていません。"), MsgDlgType::Error,
-                                 platform::ui::mbOK);
+        sayError(QStringLiteral("転送するMP3ファイルがリストに登録されていません。"));
         return;
     }
     const QString destination = m_context.existingDestination();
@@ -95,21 +93,19 @@ void UpdateCommand::N16Click()
     m_verdict.offerCutShortSongs(destination);
     const platform::fs::DirectoryListing entries = platform::fs::listEntries(destination, QString());
     if (entries.error != 0) {
-        platform::ui::MessageDlg(QStringLiteral("%1 を読めません。\n").arg(destination)
-                                     + platform::text::systemErrorText(entries.error),
-                                 MsgDlgType::Error, platform::ui::mbOK);
+        sayError(QStringLiteral("%1 を読めません。\n").arg(destination)
+                 + platform::text::systemErrorText(entries.error));
         return;
     }
     const UpdatePlan plan = planUpdate(m_context.rows, destination, entries, platform::fs::fileSizeOrNone);
     const std::optional<std::int64_t> freeBytes = platform::fs::knownFreeBytes(destination);
     const auto sayNoRoom = [&] {
-        platform::ui::MessageDlg(
+        sayError(
             QStringLiteral("転送先の空き容量が足りません。コピーする%1曲に %2 byte 必要ですが、空きは %3 byte です。"
                            "何も変更していません。")
                 .arg(static_cast<int>(plan.toCopy.size()))
                 .arg(platform::text::InsertCommas(QString::number(plan.copyBytes)),
-                     platform::text::InsertCommas(QString::number(*freeBytes))),
-            MsgDlgType::Error, platform::ui::mbOK);
+                     platform::text::InsertCommas(QString::number(*freeBytes))));
     };
     if (freeBytes && !updateFits(plan, true, *freeBytes)) {
         sayNoRoom();
@@ -153,10 +149,10 @@ void UpdateCommand::N16Click()
             result = m_reorder.reorderUnder(window, destination);
     }
     if (lost)
-        platform::ui::MessageDlg(lostMediumText(*lost), MsgDlgType::Error, platform::ui::mbOK);
+        sayError(lostMediumText(*lost));
     else if (result.outcome == ReorderResult::Outcome::Stopped && !result.workFolder.isEmpty())
         note += reorderStoppedText(result);
     else if (!result.ok() && result.outcome != ReorderResult::Outcome::Stopped)
-        platform::ui::MessageDlg(reorderFailureText(result), MsgDlgType::Error, platform::ui::mbOK);
+        sayError(reorderFailureText(result));
     m_verdict.show(passes, OrderRemedy::EmptyAndTransfer, note);
 }
