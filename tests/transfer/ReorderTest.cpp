@@ -215,6 +215,22 @@ TEST_F(ReorderRun, NoRoomMovesNothing)
     }
 }
 
+// A full FAT medium under fusefat makes the folder's entry and still refuses it (EPERM): the entry
+// it left, a folder without a cluster that fsck.fat deletes, is removed again.
+TEST_F(ReorderRun, AFolderRefusedButMadeIsRemoved)
+{
+    ReorderSeams seams = liveReorderSeams();
+    const auto makeFolder = seams.makeFolder;
+    seams.makeFolder = [&](const QByteArray& path) {
+        makeFolder(path);
+        return EPERM;
+    };
+    const ReorderResult result = reorderFolder(folder, bytes({"a.mp3"}), seams);
+    EXPECT_EQ(result.outcome, ReorderResult::Outcome::NoRoom);
+    EXPECT_EQ(result.error, EPERM);
+    EXPECT_EQ(besideTheFolder(), QStringList{QStringLiteral("MUSIC")});
+}
+
 // A work folder left while its room was being made holds only throwaway entries: they go, and
 // none of them lands in the folder.
 TEST_F(ReorderRun, ThrowawayEntriesNeverReachTheFolder)

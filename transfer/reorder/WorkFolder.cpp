@@ -113,8 +113,12 @@ MadeWorkFolder makeWorkFolder(const QString& folder, const QList<QByteArray>& na
     }
     if (work.isEmpty())
         return {{}, EEXIST, parent + kWorkName};
-    if (const int error = seams.makeFolder(work))
+    if (const int error = seams.makeFolder(work)) {
+        // A full FAT medium under some FUSE drivers keeps the entry of a folder it refused, with no
+        // cluster of its own; the name was free a moment ago, so an empty folder there is that one.
+        seams.removeFolder(work);
         return {{}, error, work};
+    }
     const QByteArray marker = work + '/' + workFolderMarker(folder);
     if (const int error = seams.makeFile(marker)) {
         seams.removeFolder(work);
