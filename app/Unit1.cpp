@@ -117,11 +117,15 @@ void TForm1::wireControllers(std::shared_ptr<const TransferServices> services)
     verdict->setTextFormat(Qt::PlainText);
     statusBar()->addPermanentWidget(verdict);
     connect(m_transfer, &TransferController::verdictChanged, verdict,
-            [this, verdict](const QString& brief, const QString& sentence) {
+            [this, verdict](const QString& brief, const QString& sentence, bool settles) {
                 // A command's sentence still in the status bar is withdrawn once the folder is
-                // judged otherwise; any other message stays.
-                if (statusBar()->currentMessage() == verdict->toolTip() && sentence != verdict->toolTip())
-                    statusBar()->clearMessage();
+                // read and judged otherwise; any other message stays, and so does everything
+                // while the folder cannot be read.
+                if (settles) {
+                    if (statusBar()->currentMessage() == m_settledSentence && sentence != m_settledSentence)
+                        statusBar()->clearMessage();
+                    m_settledSentence = sentence;
+                }
                 verdict->setText(brief);
                 verdict->setToolTip(sentence);
             });

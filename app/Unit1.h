@@ -103,6 +103,7 @@ private:
     TransferController* m_transfer = nullptr;
     OptionsController* m_options = nullptr;
     PrintingController* m_printing = nullptr;
+    QString m_settledSentence; // the verdict's sentence of the last judgement of a folder that could be read
 
     bool m_closeWhenIdle = false; // the session asked the program to end
     QSize m_outerSize;            // the outer size the settings asked for

@@ -66,6 +66,15 @@ bool PlaylistCommands::loadPlaylist(const QString& path)
         else
             notAdded << entry.shown;
     }
+    // Nothing to add: the list in hand, maybe never saved, stays as it was.
+    if (found.empty()) {
+        platform::ui::MessageDlg(
+            QStringLiteral("プレイリスト %1 には、リストに追加できる曲がありませんでした。リストはそのままです。")
+                    .arg(platform::fs::extractFileName(path))
+                + namedList(notAdded),
+            platform::ui::MsgDlgType::Warning, platform::ui::mbOK);
+        return false;
+    }
 
     m_rows.clear();
     m_list.setListFileName(path);
@@ -85,12 +94,7 @@ bool PlaylistCommands::loadPlaylist(const QString& path)
     const int added = m_rows.count() - before;
     const QString name = platform::fs::extractFileName(path);
     emit m_list.statusMessage(QStringLiteral("%1曲をプレイリスト %2 から読み込みました。").arg(added).arg(name));
-    if (added == 0)
-        platform::ui::MessageDlg(
-            QStringLiteral("プレイリスト %1 には、リストに追加できる曲がありませんでした。").arg(name)
-                + namedList(notAdded),
-            platform::ui::MsgDlgType::Warning, platform::ui::mbOK);
-    else if (!notAdded.isEmpty())
+    if (!notAdded.isEmpty())
         platform::ui::MessageDlg(QStringLiteral("プレイリスト %1 の次の%2個の項目は、このコンピュータにあるMP3ファイル"
                                                 "ではないため、リストに追加していません。")
                                          .arg(name)

@@ -14,7 +14,8 @@ public:
     void R2Click();
     // Replaces the list with the songs of a playlist (M3U, M3U8, PLS, XSPF), as 読み込み replaces it
     // with a list file; entries that are no local MP3 file are named in one box. A file that cannot
-    // be read, or is no playlist, leaves the list as it was: false then, with the error said.
+    // be read, is no playlist or has no song to add leaves the list as it was: false then, with the
+    // reason said.
     bool loadPlaylist(const QString& path);
     void S2Click();
 

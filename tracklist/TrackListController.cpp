@@ -181,7 +181,19 @@ void TrackListController::sortList(ListOrder order)
         return;
     const std::vector<int> arranged = sortedOrder(*m_widgets.rows, order);
     m_widgets.rows->arrange(arranged);
-    setUndoOrder(inverseOrder(arranged));
+    // Sorts in a row are taken back together: the undo returns to the order before the first of
+    // them, and a sort that changed nothing leaves it as it was.
+    std::vector<int> undo = inverseOrder(arranged);
+    if (!m_undoOrder.empty()) {
+        std::vector<int> composed(m_undoOrder.size());
+        for (size_t place = 0; place < composed.size(); ++place)
+            composed[place] = undo[static_cast<size_t>(m_undoOrder[place])];
+        undo = std::move(composed);
+    }
+    bool changesNothing = true;
+    for (size_t place = 0; place < undo.size() && changesNothing; ++place)
+        changesNothing = undo[place] == static_cast<int>(place);
+    setUndoOrder(changesNothing ? std::vector<int>{} : std::move(undo));
     const int selected = selectedRow();
     if (selected >= 0)
         m_widgets.view->scrollTo(m_widgets.rows->index(selected, 0));

@@ -23,5 +23,5 @@ void DestinationCheckCommand::MP3D1Click()
         m_context.reports.statusMessage(note);
     m_dialog.setFolder(m_context.folder());
     platform::ui::dialogHost().exec(m_dialog);
-    m_verdict.judgeNow();
+    m_verdict.judgeNow(m_dialog.deletedAny());
 }

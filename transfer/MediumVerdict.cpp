@@ -1,6 +1,7 @@
 #include "transfer/MediumVerdict.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "options/Options.h"
 #include "platform/fs/PathParts.h"
@@ -12,6 +13,15 @@
 #include "transfer/medium/CutShort.h"
 #include "transfer/medium/MediumPlaylist.h"
 #include "transfer/medium/PassFailures.h"
+
+namespace {
+
+QString cutShortReason()
+{
+    return QStringLiteral("転送先のファイルは途中で切れています（コピーし直していません）。");
+}
+
+} // namespace
 
 MediumVerdict::MediumVerdict(CommandContext& context, Announce announce)
     : m_context(context), m_announce(std::move(announce))
@@ -39,10 +49,35 @@ bool MediumVerdict::judgesAnotherFolder(const QString& folder) const
     return !m_folder.isEmpty() && folder != m_folder;
 }
 
-void MediumVerdict::judgeNow()
+void MediumVerdict::judgeNow(bool songsDeleted)
 {
     m_folder = m_context.folder();
-    refresh(Why::Anyway);
+    const std::optional<OrderReport> report = judge(Why::Anyway);
+    if (songsDeleted && report && !report->unreadableError && m_context.options.isWritePlaylist)
+        rewritePlaylist(*report, m_folder);
+}
+
+void MediumVerdict::rewritePlaylist(const OrderReport& report, const QString& folder)
+{
+    const QString name = mediumPlaylistName(folder);
+    if (name.isEmpty())
+        return;
+    const QStringList songs = songsInFolder(report, folder);
+    QString sentence;
+    if (!songs.isEmpty()) {
+        sentence = writeMediumPlaylist(folder, songs)
+                       ? QStringLiteral("プレイリスト %1 を書きました。").arg(name)
+                       : QStringLiteral("プレイリスト %1 を書けませんでした。").arg(name);
+    } else {
+        // No song of the list is left: a playlist naming gone songs would only mislead a player.
+        const int error = removeMediumPlaylist(folder);
+        if (error == ENOENT)
+            return;
+        sentence = error == 0 ? QStringLiteral("プレイリスト %1 を削除しました。").arg(name)
+                              : QStringLiteral("プレイリスト %1 を削除できませんでした。").arg(name);
+    }
+    m_context.reports.statusMessage(sentence);
+    m_names = m_context.services().orderCheck.list(folder).names;
 }
 
 OrderCheckSeams MediumVerdict::lookingAt(const QString& folder)
@@ -67,8 +102,13 @@ OrderCheckSeams MediumVerdict::lookingAt(const QString& folder)
 
 void MediumVerdict::refresh(Why why)
 {
+    judge(why);
+}
+
+std::optional<OrderReport> MediumVerdict::judge(Why why)
+{
     if (m_folder.isEmpty())
-        return;
+        return std::nullopt;
     const OrderCheckSeams& seams = m_context.services().orderCheck;
     const QString folder = m_context.folder();
     // One look at the folder tells whether anything changed: only then is every song looked at
@@ -76,21 +116,41 @@ void MediumVerdict::refresh(Why why)
     const FolderNames now = seams.list(folder);
     const bool unchanged = folder == m_folder && now.error == 0 && now.names == m_names;
     if (why == Why::FolderMayHaveChanged && unchanged)
-        return;
+        return std::nullopt;
     if (!unchanged || why == Why::Anyway)
         m_sizes.clear();
+    // A folder that is not there (its medium taken out, the field naming no folder) is judged
+    // neither way: no row turns red for it, and what a command found of it stays in sight.
+    if (now.error == ENOENT || now.error == ENOTDIR) {
+        keepOrDropMarks(folder != m_folder);
+        m_folder = folder;
+        m_names.clear();
+        m_announce(QStringLiteral("転送先のフォルダがありません"),
+                   QStringLiteral("転送先のフォルダ %1 がありません。").arg(folder), false);
+        return std::nullopt;
+    }
     OrderCheckSeams looking = lookingAt(folder);
     // The check reads the folder as that look found it, not a second time.
     looking.list = [&seams, &folder, &now](const QString& listed) {
         return listed == folder ? now : seams.list(listed);
     };
     const OrderReport report = checkOrder(allRows({}), looking);
+    const bool another = folder != m_folder;
     m_folder = folder;
     m_names = now.names;
-    m_announce(verdictInBrief(report), orderSentence(report, OrderRemedy::Update));
-    // The red rows follow the medium as it is now; a folder that cannot be read reddens none.
+    m_announce(verdictInBrief(report), orderSentence(report, OrderRemedy::Update), !report.unreadableError);
+    // A folder that cannot be read withdraws nothing a command established of it: its red rows
+    // stay until the medium can be read again.
+    if (report.unreadableError) {
+        keepOrDropMarks(another);
+        return report;
+    }
+    // The red rows follow the medium as it is now.
     RedRows redRows = redRowsOf(report);
-    m_context.rows.markNotArrived(redRows.rows, redRows.reasons);
+    if (!report.otherSizeRows.empty())
+        nameCutShortSongs(redRows, folder, seams.keepsEntryOrder(folder));
+    mark(redRows);
+    return report;
 }
 
 void MediumVerdict::show(const std::vector<TransferPass>& passes, OrderRemedy remedy, const QString& note)
@@ -100,16 +160,19 @@ void MediumVerdict::show(const std::vector<TransferPass>& passes, OrderRemedy re
     // A command has just changed the medium: every file is looked at anew.
     m_sizes.clear();
     const OrderReport report = checkOrder(allRows(passes), lookingAt(folder));
-    RedRows redRows = redRowsOf(report);
+    // Where the folder cannot be read, the run's own facts stand: the rows whose copy failed.
+    RedRows redRows = report.unreadableError ? failedPasses(passes) : redRowsOf(report);
     addCopyReasons(redRows, passes);
     for (size_t i = 0; i < redRows.rows.size(); ++i) {
         if (std::find(m_cutShortKept.begin(), m_cutShortKept.end(), redRows.rows[i]) != m_cutShortKept.end())
-            redRows.reasons[i] = QStringLiteral("転送先のファイルは途中で切れています（コピーし直していません）。");
+            redRows.reasons[i] = cutShortReason();
     }
     m_cutShortKept.clear();
     QString sentence = note + orderSentence(report, remedy);
     if (!report.unreadableError)
         sentence += noRoomSentence(noRoomCount(passes, report));
+    else
+        sentence += failedPassesSentence(static_cast<int>(redRows.rows.size()));
     // The playlist comes after the songs, so it never takes an entry among them.
     if (m_context.options.isWritePlaylist) {
         const QString name = mediumPlaylistName(folder);
@@ -124,8 +187,57 @@ void MediumVerdict::show(const std::vector<TransferPass>& passes, OrderRemedy re
     const auto listed = report.listed.find(folder);
     m_names =
         listed != report.listed.end() && !m_context.options.isWritePlaylist ? listed->second : seams.list(folder).names;
-    m_announce(verdictInBrief(report), sentence);
+    m_announce(verdictInBrief(report), sentence, true);
+    mark(redRows);
+}
+
+namespace {
+
+// A row's song: its caption and its source, which a change of the list leaves as they were.
+QString songKey(const TrackRows& rows, int row)
+{
+    return rows.path(row) + QChar(0) + rows.row(row).caption;
+}
+
+} // namespace
+
+void MediumVerdict::mark(const RedRows& redRows)
+{
     m_context.rows.markNotArrived(redRows.rows, redRows.reasons);
+    m_marks.clear();
+    for (size_t i = 0; i < redRows.rows.size(); ++i) {
+        const int row = redRows.rows[i];
+        if (row >= 0 && row < m_context.rows.count())
+            m_marks.emplace(songKey(m_context.rows, row), redRows.reasons[i]);
+    }
+}
+
+void MediumVerdict::keepOrDropMarks(bool anotherFolder)
+{
+    if (anotherFolder)
+        m_marks.clear();
+    // A change of the list clears the marks: the rows the last judgement found are found again by
+    // their song, wherever they stand now.
+    RedRows again;
+    for (int row = 0; row < m_context.rows.count() && !m_marks.empty(); ++row) {
+        const auto known = m_marks.find(songKey(m_context.rows, row));
+        if (known != m_marks.end()) {
+            again.rows.push_back(row);
+            again.reasons.push_back(known->second);
+        }
+    }
+    m_context.rows.markNotArrived(again.rows, again.reasons);
+}
+
+void MediumVerdict::nameCutShortSongs(RedRows& redRows, const QString& folder, bool caseless) const
+{
+    // A file of the row's name and another size is said to be cut short where it is: the start of
+    // the row's song, as the question before the run called it.
+    const CutShortSongs cut = findCutShortSongs(m_context.rows, folder, caseless);
+    for (size_t i = 0; i < redRows.rows.size(); ++i) {
+        if (std::find(cut.rows.begin(), cut.rows.end(), redRows.rows[i]) != cut.rows.end())
+            redRows.reasons[i] = cutShortReason();
+    }
 }
 
 void MediumVerdict::offerCutShortSongs(const QString& destination)

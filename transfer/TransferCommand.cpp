@@ -49,12 +49,12 @@ void TransferCommand::T2Click()
         passes = TransferEngine(rows, window, ProgressWindow::offTheGuiThread(m_context.services().copying))
                      .run(m_context.options.TransWait);
     }
-    // A medium pulled out with a song in hand is said at once, naming the song and the cause; the
-    // status then says what arrived.
-    if (const TransferPass* lost = firstLostMedium(passes))
-        sayError(lostMediumText(*lost));
+    // What arrived is in the status bar and the red rows before a box says that the medium was
+    // pulled out with a song in hand, naming the song and the cause.
     m_verdict.show(passes, m_context.isTopOfMedium(destination) ? OrderRemedy::EmptyAndTransfer : OrderRemedy::Update,
                    note);
+    if (const TransferPass* lost = firstLostMedium(passes))
+        sayError(lostMediumText(*lost));
     if (m_context.options.isSaveLastTransDrive)
         m_context.options.TransDrive = m_context.folder();
     if (m_context.options.isAutoTool)

@@ -15,8 +15,8 @@ TransferController::TransferController(DestinationBar& bar, TrackRows& rows, Opt
       m_context(bar, rows, options, progress, std::move(services),
                 {[this](bool running) { setRunning(running); },
                  [this](const QString& sentence) { emit statusMessage(sentence); }, [this] { emit toolRequested(); }}),
-      m_verdict(m_context,
-                [this](const QString& brief, const QString& sentence) { emit verdictChanged(brief, sentence); }),
+      m_verdict(m_context, [this](const QString& brief, const QString& sentence,
+                                  bool settles) { emit verdictChanged(brief, sentence, settles); }),
       m_transfer(m_context, m_verdict), m_reorder(m_context, m_verdict),
       m_update(m_context, m_verdict, m_transfer, m_reorder), m_check(m_context, m_verdict, check),
       // The services are read at the moment of use.

@@ -73,7 +73,9 @@ signals:
     // The options ask for the tool after each transfer.
     void toolRequested();
     // The whole-folder verdict, in brief and in full, judged anew; empty texts: none to show.
-    void verdictChanged(const QString& brief, const QString& sentence);
+    // settles: the folder could be read, so the verdict takes the place of what earlier commands
+    // said of it; a folder that cannot be read or is not there withdraws nothing.
+    void verdictChanged(const QString& brief, const QString& sentence, bool settles);
 
 private:
     // The progress window's report that a run begins or ends.

@@ -98,6 +98,16 @@ bool isMediaFolder(const QString& folder)
 
 } // namespace
 
+QString mediaPlaceOf(const QString& path)
+{
+    for (const char* base : {"/media", "/run/media", "/mnt"}) {
+        const QString place = QString::fromLatin1(base);
+        if (path == place || path.startsWith(place + QLatin1Char('/')))
+            return place;
+    }
+    return {};
+}
+
 bool liesOnAMissingMedium(const QString& path)
 {
     if (!path.startsWith(QLatin1Char('/')))

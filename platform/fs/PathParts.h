@@ -33,6 +33,10 @@ QString resolvedPath(const QString& path);
 // would hold it is not there, and the file system above that folder is not its drive.
 bool liesOnAMissingMedium(const QString& path);
 
+// The folder where removable media are mounted that holds the absolute path ("/media",
+// "/run/media" or "/mnt", the path itself or anything below it); empty for any other path.
+QString mediaPlaceOf(const QString& path);
+
 // True when name can only mean an entry directly inside a folder: not empty, not "." or "..",
 // and without "/" or NUL.
 bool isPlainFileName(const QString& name);

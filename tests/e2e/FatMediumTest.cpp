@@ -275,13 +275,21 @@ TEST_F(FatMedium, TheMediumGoesAwayInTheMiddleOfARun)
     };
     trigger("T2");
     EXPECT_FALSE(Form2->isVisible()) << "the run ended";
-    // The medium can no longer be read: nothing is claimed about songs it cannot see, and no row
-    // turns red for it.
-    EXPECT_EQ(form->statusBar()->currentMessage(),
-              QStringLiteral("MP3ファイルを2個転送しました。転送先 %1 を読めません（メディアが見つかりません）。")
-                  .arg(mountPoint));
-    for (int row = 0; row < form->Rows->count(); ++row)
-        EXPECT_FALSE(form->Rows->data(form->Rows->index(row, 0), TrackRows::kNotArrivedRole).toBool()) << row;
+    // The medium can no longer be read: the run's own facts are said (how many arrived, which rows
+    // did not), nothing more, and they stay in sight when the folder is judged again.
+    const QString said =
+        QStringLiteral("MP3ファイルを2個転送しました。転送先 %1 を読めません（メディアが見つかりません）。"
+                       "リストのMP3ファイルのうち3個は、コピーできませんでした（赤い行）。")
+            .arg(mountPoint);
+    EXPECT_EQ(form->statusBar()->currentMessage(), said);
+    for (int round = 0; round < 2; ++round) {
+        for (int row = 0; row < form->Rows->count(); ++row)
+            EXPECT_EQ(form->Rows->data(form->Rows->index(row, 0), TrackRows::kNotArrivedRole).toBool(), row >= 2)
+                << row;
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(form, &activate);
+        EXPECT_EQ(form->statusBar()->currentMessage(), said) << "a folder that cannot be read withdraws nothing";
+    }
     run(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
     mounted = false;
     // What was reported copied is on the medium, whole; nothing else is.
@@ -311,9 +319,20 @@ TEST_F(FatMedium, APulledOutMediumIsSaidWithTheSongInHand)
     const auto& box = dialogs.asked().back().message;
     EXPECT_EQ(box.caption, QStringLiteral("エラー"));
     EXPECT_EQ(box.text, QStringLiteral("02 Bravo.mp3 をコピーできません。メディアが見つかりません。"));
-    EXPECT_EQ(form->statusBar()->currentMessage(),
-              QStringLiteral("MP3ファイルを1個転送しました。転送先 %1 を読めません（メディアが見つかりません）。")
-                  .arg(mountPoint));
+    const QString said =
+        QStringLiteral("MP3ファイルを1個転送しました。転送先 %1 を読めません（メディアが見つかりません）。"
+                       "リストのMP3ファイルのうち2個は、コピーできませんでした（赤い行）。")
+            .arg(mountPoint);
+    EXPECT_EQ(form->statusBar()->currentMessage(), said);
+    EXPECT_EQ(form->Rows->data(form->Rows->index(1, 0), Qt::ToolTipRole).toString(),
+              QStringLiteral("コピーできませんでした（メディアが見つかりません）。"));
+    EXPECT_FALSE(form->Rows->data(form->Rows->index(0, 0), TrackRows::kNotArrivedRole).toBool());
+    // The list changes while the medium is out: the run's facts stay, the new row is not red.
+    form->trackList().AddFile(song(QStringLiteral("04 Delta.mp3"), 3000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->statusBar()->currentMessage(), said);
+    EXPECT_TRUE(form->Rows->data(form->Rows->index(2, 0), TrackRows::kNotArrivedRole).toBool());
+    EXPECT_FALSE(form->Rows->data(form->Rows->index(3, 0), TrackRows::kNotArrivedRole).toBool());
     run(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
     mounted = false;
     for (const QString& name : entries(QString()))

@@ -92,17 +92,43 @@ TEST_F(PlaylistCommands, WhatIsNoPlaylistLeavesTheListAsItWas)
     EXPECT_TRUE(dialogs.asked().back().message.text.contains(file(QStringLiteral("gone.m3u"))));
 }
 
-TEST_F(PlaylistCommands, APlaylistOfNothingAddableStillReplacesTheList)
+TEST_F(PlaylistCommands, APlaylistOfNothingAddableLeavesTheListAsItWas)
 {
+    // A hand-made list, never saved: a playlist of which nothing can be added must not wipe it.
     form->trackList().AddFile(a);
-    const QString empty =
-        playlist(QStringLiteral("far.xspf"), "<playlist xmlns=\"http://xspf.org/ns/0/\"><trackList><track><location>"
-                                             "https://example.org/a.mp3</location></track></trackList></playlist>");
-    loadByMenu(empty, 1);
-    EXPECT_EQ(form->Rows->count(), 0);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("ノルヴァ - far"));
-    EXPECT_EQ(dialogs.asked().size(), 2u) << "one box";
-    EXPECT_TRUE(dialogs.asked().back().message.text.contains(QStringLiteral("https://example.org/a.mp3")));
+    form->trackList().AddFile(c);
+    const QStringList before = state();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* named;
+    } cases[] = {
+        {"far.xspf",
+         "<playlist xmlns=\"http://xspf.org/ns/0/\"><trackList><track><location>"
+         "https://example.org/a.mp3</location></track></trackList></playlist>",
+         "https://example.org/a.mp3"},
+        {"gone.m3u8", "#EXTM3U\r\nmissing 1.mp3\r\nmissing 2.mp3\r\n", "missing 2.mp3"},
+        {"windows.m3u", "C:\\Music\\a.mp3\r\nD:\\b.mp3\r\n", "D:\\b.mp3"},
+        {"empty.m3u", "", nullptr},
+        {"streams.pls", "[playlist]\nFile1=http://radio.example.org/live\nNumberOfEntries=1\n",
+         "http://radio.example.org/live"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        const auto askedBefore = dialogs.asked().size();
+        loadByMenu(playlist(QString::fromUtf8(one.name), one.bytes), 1);
+        EXPECT_EQ(state(), before);
+        ASSERT_EQ(dialogs.asked().size(), askedBefore + 2) << "the file dialog, then one box";
+        const QString box = dialogs.asked().back().message.text;
+        EXPECT_TRUE(box.contains(QStringLiteral("リストはそのままです"))) << box.toStdString();
+        if (one.named) {
+            EXPECT_TRUE(box.contains(QString::fromUtf8(one.named))) << box.toStdString();
+        }
+    }
+    // Dropped with a song beside it: the refused playlist ends the drop, as one that cannot be read does.
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    form->WMDropFiles({file(QStringLiteral("gone.m3u8")), b});
+    EXPECT_EQ(state(), before);
 }
 
 TEST_F(PlaylistCommands, DropsAndTheCommandLineTakeOnePlaylistAndAddTheSongsAfterIt)
@@ -127,7 +153,9 @@ TEST_F(PlaylistCommands, DropsAndTheCommandLineTakeOnePlaylistAndAddTheSongsAfte
 
 TEST_F(PlaylistCommands, SavedAsM3u8ItLoadsBackTheSameRows)
 {
-    for (const QString& path : {c, a, b, a})
+    // A name that starts with '#' is written as the absolute path it is, never as a comment.
+    const QString hash = song(QStringLiteral("#hash.mp3"));
+    for (const QString& path : {c, a, hash, b, a})
         form->trackList().AddFile(path);
     const QString listName = form->trackList().listFileName();
     fixtures::writeFile(music.path(), QStringLiteral("mix.m3u8"), QByteArray(5000, 'x'));
@@ -138,7 +166,7 @@ TEST_F(PlaylistCommands, SavedAsM3u8ItLoadsBackTheSameRows)
     EXPECT_EQ(asked.filter, QStringLiteral("M3U8 プレイリスト (*.m3u8)|*.m3u8|M3U プレイリスト (*.m3u)|*.m3u"));
     EXPECT_EQ(asked.fileName, QStringLiteral("新規.m3u8"));
     const QByteArray expected =
-        "#EXTM3U\r\n" + (QStringList{c, a, b, a}.join(QStringLiteral("\r\n"))).toUtf8() + "\r\n";
+        "#EXTM3U\r\n" + (QStringList{c, a, hash, b, a}.join(QStringLiteral("\r\n"))).toUtf8() + "\r\n";
     EXPECT_EQ(fixtures::readFile(file(QStringLiteral("mix.m3u8"))), expected) << "the longer old file replaced";
     EXPECT_EQ(form->trackList().listFileName(), listName) << "the list keeps its own name";
     EXPECT_EQ(QDir(music.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral("mix")),
@@ -147,7 +175,7 @@ TEST_F(PlaylistCommands, SavedAsM3u8ItLoadsBackTheSameRows)
 
     trigger("C1");
     loadByMenu(file(QStringLiteral("mix.m3u8")));
-    EXPECT_EQ(paths(), (QStringList{c, a, b, a}));
+    EXPECT_EQ(paths(), (QStringList{c, a, hash, b, a}));
 
     // The list file's save proposes the playlist's name as a list, and never writes over one.
     dialogs.answerSaveFile(file(QStringLiteral("mix.m3u8")));

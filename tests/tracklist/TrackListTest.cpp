@@ -279,6 +279,38 @@ TEST_F(TrackList, SortingArrangesTheListAndCanBeTakenBack)
     EXPECT_EQ(menu->actions().size(), 4);
 }
 
+// Sorts in a row are taken back together: the same sort twice, or two sorts, return to the hand-made
+// order; a sort that changes nothing keeps what the undo brings back.
+TEST_F(TrackList, SortsInARowAreTakenBackToTheHandMadeOrder)
+{
+    QAction* undo = form->findChild<QAction*>(QStringLiteral("N22"));
+    const QStringList handMade{QStringLiteral("b.mp3"), QStringLiteral("c.mp3"), QStringLiteral("a.mp3")};
+    for (const QString& name : handMade)
+        form->trackList().AddFile(mp3(name));
+    const struct {
+        const char* first;
+        const char* second;
+    } rounds[] = {{"N18", "N18"}, {"N18", "N21"}, {"N21", "N18"}, {"N21", "N21"}};
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(std::string(round.first) + " then " + round.second);
+        trigger(round.first);
+        trigger(round.second);
+        if (captions() == handMade) {
+            EXPECT_FALSE(undo->isEnabled()) << "back where it started: nothing to take back";
+            continue;
+        }
+        ASSERT_TRUE(undo->isEnabled());
+        trigger("N22");
+        EXPECT_EQ(captions(), handMade);
+        EXPECT_FALSE(undo->isEnabled());
+    }
+    // A list already in name order: the sort changes nothing and offers nothing to take back.
+    trigger("N18");
+    form->trackList().AddFile(mp3(QStringLiteral("d.mp3")));
+    trigger("N18");
+    EXPECT_FALSE(undo->isEnabled());
+}
+
 // Where the desktop would hand a song or the playlist to this program itself, or to no player,
 // nothing is handed over: the user is told that no player is set up.
 TEST_F(TrackList, ASongIsNeverHandedToThisProgramItself)

@@ -4,11 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -109,6 +111,37 @@ TEST_F(DestinationCheck, DeletingTheSelectedEntryOrAll)
     EXPECT_EQ(QDir(destination.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("keep.txt")});
     EXPECT_EQ(fixtures::readFile(precious), QByteArray("p")) << "a link inside a deleted folder is not followed";
+}
+
+// With the playlist option on, what the dialog deletes leaves the folder's playlist: it names the
+// songs left, and goes with the last of them. Without deletions, or with the option off, it stays.
+TEST_F(DestinationCheck, DeletionsKeepTheFoldersPlaylistTrue)
+{
+    for (const QString& name : {QStringLiteral("a.mp3"), QStringLiteral("b.mp3")})
+        form->trackList().AddFile(song(name));
+    form->settings().isWritePlaylist = true;
+    trigger("T2");
+    const QString playlist = at(QDir(destination.path()).dirName() + QStringLiteral(".m3u"));
+    ASSERT_EQ(fixtures::readFile(playlist), QByteArray("#EXTM3U\r\na.mp3\r\nb.mp3\r\n"));
+
+    whileOpen([] {});
+    EXPECT_EQ(fixtures::readFile(playlist), QByteArray("#EXTM3U\r\na.mp3\r\nb.mp3\r\n")) << "nothing deleted";
+    whileOpen([&] {
+        Form3->ListBox1->setCurrentRow(static_cast<int>(shown().indexOf(QStringLiteral("a.mp3"))));
+        Form3->Button3->click();
+    });
+    EXPECT_EQ(fixtures::readFile(playlist), QByteArray("#EXTM3U\r\nb.mp3\r\n"));
+    EXPECT_TRUE(form->statusBar()->currentMessage().contains(QStringLiteral("プレイリスト")))
+        << "said where the user looks";
+    whileOpen([] { Form3->Button2->click(); });
+    EXPECT_FALSE(QFileInfo::exists(playlist)) << "no song left: no playlist naming gone songs";
+
+    // The option off: a deletion leaves a playlist alone.
+    trigger("T2");
+    form->settings().isWritePlaylist = false;
+    const QByteArray before = fixtures::readFile(playlist);
+    whileOpen([] { Form3->Button2->click(); });
+    EXPECT_EQ(fixtures::readFile(playlist), before);
 }
 
 // Enter in the list deletes nothing: the dialog has no default button.

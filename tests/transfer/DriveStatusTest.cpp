@@ -160,6 +160,33 @@ TEST_F(Drives, AMediumThatIsNotMountedIsNoDrive)
     }
 }
 
+// The empty mount point a medium leaves when it is taken out: a folder missing below it is on no
+// drive, not on the disk that holds the mount point; once a medium is mounted there, it has one.
+TEST_F(Drives, AFolderMissingBelowAnEmptyMountPointIsNoDrive)
+{
+    QDir().mkpath(QStringLiteral("/mnt"));
+    QTemporaryDir place(QStringLiteral("/mnt/norva-empty-XXXXXX"));
+    if (!place.isValid())
+        GTEST_SKIP() << "cannot make a mount point under /mnt (not root; run in CI)";
+    const QString folder = place.path() + QStringLiteral("/MUSIC");
+    const QString line = QStringLiteral("60 22 8:17 / %1 rw - vfat /dev/sdb1 rw\n").arg(place.path());
+    const auto unmounted = platform::fs::parseMountInfo("22 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n");
+    const auto mountedThere =
+        platform::fs::parseMountInfo("22 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n" + line.toUtf8());
+    const DriveStatus gone = driveStatusOf(folder, unmounted, sysfs);
+    EXPECT_EQ(gone.type, DriveType::NoRootDir);
+    EXPECT_TRUE(gone.mountPoint.isEmpty());
+    EXPECT_EQ(gone.freeBytes, -1);
+    EXPECT_EQ(capacityMaximumKiB(gone.freeBytes), 0);
+    EXPECT_EQ(driveStatusCaption(gone), QStringLiteral("種類：存在しない  空き容量：-1 byte"));
+    EXPECT_EQ(driveStatusOf(place.path(), unmounted, sysfs).type, DriveType::Fixed)
+        << "the mount point itself is a folder of the disk";
+    EXPECT_EQ(driveStatusOf(folder, mountedThere, sysfs).type, DriveType::Removable)
+        << "a folder not yet made on a mounted medium";
+    EXPECT_EQ(platform::fs::mediaPlaceOf(folder), QStringLiteral("/mnt"));
+    EXPECT_EQ(platform::fs::mediaPlaceOf(QStringLiteral("/mntx/a")), QString());
+}
+
 TEST_F(Drives, LabelTextsAndColours)
 {
     DriveStatus removable{DriveType::Removable, QStringLiteral("/media/usb"), 1234567890};

@@ -184,6 +184,9 @@ TEST_F(OrderCheck, NothingOnTheMediumAndNothingCopiedSaysNothingOfTheOrder)
     EXPECT_EQ(orderSentence(checkOrder(passes, seams), OrderRemedy::Update),
               QStringLiteral("リストのMP3ファイルのうち1個は、転送先にありません（赤い行）。"));
     EXPECT_EQ(orderSentence(checkOrder({}, seams), OrderRemedy::Update), QString());
+    // In brief: no song stands in order in a folder that holds none; only what is missing is said.
+    EXPECT_EQ(verdictInBrief(checkOrder(passes, seams)), QStringLiteral("転送先：1曲なし"));
+    EXPECT_EQ(verdictInBrief(checkOrder({}, seams)), QStringLiteral("転送先：0曲"));
 }
 
 } // namespace

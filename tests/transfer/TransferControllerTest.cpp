@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -122,6 +123,40 @@ TEST_F(TransferFeature, EachJudgementReadsTheFolderOnce)
     ASSERT_EQ(verdict.count(), 2);
     EXPECT_EQ(verdict.at(1).at(1).toString(),
               QStringLiteral("リストのMP3ファイルのうち1個は、転送先にありません（赤い行）。"));
+}
+
+// A destination folder that is not there (its medium taken out, leaving the mount point) is
+// judged neither way: no row turns red for it, the brief says it is not there, and what the last
+// command found of it stays; another folder that is not there leaves no red row of the first.
+TEST_F(TransferFeature, AFolderThatIsNotThereIsJudgedNeitherWay)
+{
+    addRow(QStringLiteral("a.mp3"));
+    addRow(QStringLiteral("gone.mp3"));
+    ASSERT_TRUE(QFile::remove(music.filePath(QStringLiteral("gone.mp3"))));
+    const QString folder = medium.filePath(QStringLiteral("MUSIC"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    bar.Edit1->setText(folder);
+    QSignalSpy verdict(&controller, &TransferController::verdictChanged);
+    controller.transferCommand().T2Click();
+    ASSERT_EQ(verdict.count(), 1);
+    EXPECT_TRUE(verdict.at(0).at(2).toBool());
+    const auto red = [&](int row) { return rows.data(rows.index(row, 0), TrackRows::kNotArrivedRole).toBool(); };
+    ASSERT_TRUE(red(1));
+
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    addRow(QStringLiteral("new.mp3"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return verdict.count() == 2; }));
+    EXPECT_EQ(verdict.at(1).at(0).toString(), QStringLiteral("転送先のフォルダがありません"));
+    EXPECT_FALSE(verdict.at(1).at(2).toBool()) << "it withdraws nothing";
+    EXPECT_FALSE(red(0));
+    EXPECT_TRUE(red(1)) << "what the run found stays";
+    EXPECT_FALSE(red(2)) << "no row turns red for a folder that is not there";
+
+    bar.Edit1->setText(medium.filePath(QStringLiteral("OTHER")));
+    ASSERT_EQ(verdict.count(), 3);
+    EXPECT_EQ(verdict.at(2).at(0).toString(), QStringLiteral("転送先のフォルダがありません"));
+    for (int row = 0; row < rows.count(); ++row)
+        EXPECT_FALSE(red(row)) << row;
 }
 
 // The verdict in sight speaks of the list as it is: a burst of changes to the rows judges the folder

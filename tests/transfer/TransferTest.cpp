@@ -182,6 +182,12 @@ TEST_F(Transfer, ASongCutShortIsOfferedAgainAndNothingElseIsOverwritten)
     EXPECT_FALSE(question.text.contains(QStringLiteral("other.mp3")));
     EXPECT_EQ(fixtures::readFile(target(QStringLiteral("cut.mp3"))), whole.left(1000)) << "いいえ keeps it";
     EXPECT_TRUE(form->Rows->data(form->Rows->index(0, 0), Qt::ToolTipRole).toString().contains(QStringLiteral("途中")));
+    // Judged again while in sight, it is still said to be cut short, not another file of its name.
+    form->transfer().refreshVerdict(true);
+    EXPECT_EQ(form->Rows->data(form->Rows->index(0, 0), Qt::ToolTipRole).toString(),
+              QStringLiteral("転送先のファイルは途中で切れています（コピーし直していません）。"));
+    EXPECT_EQ(form->Rows->data(form->Rows->index(1, 0), Qt::ToolTipRole).toString(),
+              QStringLiteral("同じ名前でサイズの違うファイルが転送先にあるため、上書きしていません。"));
 
     dialogs.answerMessage(platform::ui::ModalResult::Yes);
     trigger("T2");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <QFileInfo>
+
 #include "platform/fs/PathParts.h"
 #include "platform/text/SizeText.h"
 
@@ -17,7 +19,14 @@ DriveStatus driveStatusOf(const QString& destination, const std::vector<platform
     if (platform::fs::liesOnAMissingMedium(destination))
         return status;
     // The files land where the path really leads, through links and "..".
-    const platform::fs::MountEntry* mount = platform::fs::mountOf(platform::fs::resolvedPath(destination), mounts);
+    const QString resolved = platform::fs::resolvedPath(destination);
+    const platform::fs::MountEntry* mount = platform::fs::mountOf(resolved, mounts);
+    // A medium taken out leaves its mount point behind, empty: a folder missing below it is on no
+    // drive, whatever file system holds the mount point itself.
+    const QString place = platform::fs::mediaPlaceOf(resolved);
+    if (!place.isEmpty() && !QFileInfo::exists(destination)
+        && (!mount || platform::fs::mediaPlaceOf(mount->mountPoint) != place))
+        return status;
     status.type = platform::fs::driveTypeOf(mount, sysfsRoot);
     if (mount) {
         status.mountPoint = mount->mountPoint;

@@ -1,9 +1,12 @@
 #include "transfer/medium/MediumPlaylist.h"
 
+#include <cerrno>
 #include <map>
 
 #include <QDir>
+#include <QFile>
 
+#include "platform/fs/DirectorySearch.h"
 #include "platform/fs/FileIo.h"
 #include "platform/fs/PathParts.h"
 #include "tracklist/Playlist.h"
@@ -19,6 +22,15 @@ QString realFolder(const QString& folder)
 }
 
 } // namespace
+
+QString mediumPlaylistEntry(const QString& name)
+{
+    // Every M3U reader takes a line that starts with '#' for a comment, and some drop the spaces a
+    // line starts with; "./" in front makes both a plain relative path that each of them finds.
+    if (name.startsWith(QLatin1Char('#')) || (!name.isEmpty() && name.front().isSpace()))
+        return QStringLiteral("./") + name;
+    return name;
+}
 
 QString mediumPlaylistName(const QString& folder)
 {
@@ -46,6 +58,19 @@ bool writeMediumPlaylist(const QString& folder, const QStringList& names)
     const QString name = mediumPlaylistName(folder);
     if (name.isEmpty())
         return false;
+    QStringList entries;
+    entries.reserve(names.size());
+    for (const QString& song : names)
+        entries << mediumPlaylistEntry(song);
     return platform::fs::replaceFileWhole(platform::fs::includeTrailingPathDelimiter(realFolder(folder)) + name,
-                                          m3uBody(names), platform::fs::AtALink::Refuse);
+                                          m3uBody(entries), platform::fs::AtALink::Refuse);
+}
+
+int removeMediumPlaylist(const QString& folder)
+{
+    const QString name = mediumPlaylistName(folder);
+    if (name.isEmpty())
+        return ENOENT;
+    return platform::fs::deleteFile(
+        QFile::encodeName(platform::fs::includeTrailingPathDelimiter(realFolder(folder)) + name));
 }

@@ -245,6 +245,10 @@ QString verdictInBrief(const OrderReport& report)
             reason.chop(1);
         return QStringLiteral("転送先を読めません（%1）").arg(reason);
     }
+    const int missing = static_cast<int>(report.notArrived.size() + report.sameName.size());
+    // With no song of the list there, nothing stands in order or out of it: only what is missing.
+    if (report.present == 0)
+        return missing > 0 ? QStringLiteral("転送先：%1曲なし").arg(missing) : QStringLiteral("転送先：0曲");
     QString text;
     if (!report.orderChecked)
         text = QStringLiteral("転送先：%1曲（並び順は未確認）").arg(report.present);
@@ -252,7 +256,6 @@ QString verdictInBrief(const OrderReport& report)
         text = QStringLiteral("転送先：%1曲すべてリストの順に並んでいます").arg(report.present);
     else
         text = QStringLiteral("転送先：%1曲がリストの順に並んでいません").arg(report.outOfOrder);
-    const int missing = static_cast<int>(report.notArrived.size() + report.sameName.size());
     if (missing > 0)
         text += QStringLiteral("・%1曲なし").arg(missing);
     return text;

@@ -54,6 +54,26 @@ QString noRoomSentence(int count)
     return QStringLiteral("そのうち%1個は、転送先の空き容量が足りなくなったため、転送できませんでした。").arg(count);
 }
 
+RedRows failedPasses(const std::vector<TransferPass>& passes)
+{
+    RedRows red;
+    for (const TransferPass& pass : passes) {
+        // A file of that name was there before: no copy failed.
+        if (pass.copied || pass.error == EEXIST)
+            continue;
+        red.rows.push_back(pass.row);
+        red.reasons.push_back(QStringLiteral("コピーできませんでした。"));
+    }
+    return red;
+}
+
+QString failedPassesSentence(int count)
+{
+    if (count == 0)
+        return {};
+    return QStringLiteral("リストのMP3ファイルのうち%1個は、コピーできませんでした（赤い行）。").arg(count);
+}
+
 void addCopyReasons(RedRows& red, const std::vector<TransferPass>& passes)
 {
     std::map<int, int> errors;

@@ -21,5 +21,11 @@ int noRoomCount(const std::vector<TransferPass>& passes, const OrderReport& repo
 // The status bar's words for them, after the verdict: empty for none.
 QString noRoomSentence(int count);
 
+// The rows whose copy did not report success, each with a reason of its own where addCopyReasons
+// knows none: what a run establishes when the folder cannot be read back.
+RedRows failedPasses(const std::vector<TransferPass>& passes);
+// The status bar's words for them: empty for none.
+QString failedPassesSentence(int count);
+
 // The red rows' reasons where a pass knows why its copy failed: no room, or the system's reason.
 void addCopyReasons(RedRows& red, const std::vector<TransferPass>& passes);

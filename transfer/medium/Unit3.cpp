@@ -115,6 +115,7 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event)
 void TForm3::setFolder(const QString& folder)
 {
     m_folder = folder;
+    m_deletedAny = false;
     Label1->setText(folder);
 }
 
@@ -192,6 +193,7 @@ void TForm3::Button2Click()
     const platform::fs::DirectoryListing listing = platform::fs::listEntries(m_folder, kExtension);
     for (const QByteArray& name : listing.names) {
         const int error = platform::fs::deleteTree(folderBytes() + name);
+        m_deletedAny = m_deletedAny || error == 0;
         if (error != 0 && failure == 0) {
             failure = error;
             failedName = name;
@@ -208,6 +210,7 @@ void TForm3::Button3Click()
     if (name.isEmpty())
         return;
     const int error = platform::fs::deleteFile(folderBytes() + name);
+    m_deletedAny = m_deletedAny || error == 0;
     // A folder is never removed by the single delete; that is no failure to report.
     if (error != 0 && error != EISDIR)
         reportFailedDelete(name, error);

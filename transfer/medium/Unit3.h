@@ -29,6 +29,8 @@ public:
     // The folder every listing and deletion works on, shown in Label1; set before each showing.
     void setFolder(const QString& folder);
     const QString& folder() const { return m_folder; }
+    // Whether a delete removed anything since the folder was set.
+    bool deletedAny() const { return m_deletedAny; }
 
     void FormActivate();
     void Button2Click();
@@ -50,6 +52,7 @@ private:
     QByteArray folderBytes() const;
 
     QString m_folder;
+    bool m_deletedAny = false;
     QList<QByteArray> m_names; // each row's name as the file system holds it: bytes
 };
 
