@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/SentenceBar.h"
 #include "options/OptionsController.h"
 #include "options/UAbout.h"
 #include "options/UOption.h"
@@ -65,6 +66,7 @@ TForm1::TForm1(std::shared_ptr<const TransferServices> services, QWidget* parent
     layout->addWidget(buildTotalsPanel());
     layout->addWidget(buildDestinationPanel());
     setCentralWidget(central);
+    setStatusBar(new SentenceBar(this));
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(true);
     createDialogs();

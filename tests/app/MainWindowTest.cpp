@@ -8,8 +8,10 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTableView>
+#include <QTest>
 #include <QToolBar>
 
+#include "app/SentenceBar.h"
 #include "platform/fs/IniFile.h"
 #include "platform/ui/ProgressMeter.h"
 #include "support/WindowFixture.h"
@@ -164,6 +166,44 @@ TEST_F(MainWindow, HintsGoToTheStatusBarAndReplaceTheDropCount)
     QStatusTipEvent empty{QString()};
     QCoreApplication::sendEvent(form, &empty);
     EXPECT_EQ(form->statusBar()->currentMessage(), QString());
+}
+
+// At the window's default size, a sentence longer than the room beside the verdict is cut in the
+// middle, so that its start and its end (where a failure is said) are in sight; the whole is the
+// tooltip and a click shows it in a box. A short one is drawn whole and a click asks nothing.
+TEST_F(MainWindow, ALongSentenceIsReadableWholeBesideTheVerdict)
+{
+    start();
+    form->show();
+    auto* bar = qobject_cast<SentenceBar*>(form->statusBar());
+    ASSERT_NE(bar, nullptr);
+    auto* verdict = form->findChild<QLabel*>(QStringLiteral("VerdictLabel"));
+    verdict->setText(QStringLiteral("転送先：8曲すべてリストの順に並んでいます・2曲なし"));
+    verdict->show();
+    QCoreApplication::processEvents();
+    const QString sentence = QStringLiteral(
+        "リストのMP3ファイル10個は、転送先ですべてリストの順に並んでいます。リストのMP3ファイルのうち2個は、"
+        "転送先にありません（赤い行）。そのうち2個は、転送先の空き容量が足りなくなったため、転送できませんでした。"
+        "プレイリスト <b>MUSIC</b>.m3u を書けませんでした。");
+    form->statusBar()->showMessage(sentence);
+    EXPECT_EQ(form->statusBar()->currentMessage(), sentence);
+    ASSERT_TRUE(bar->isCut());
+    const QString shown = bar->shownText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("リストのMP3"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("書けませんでした。"))) << shown.toStdString();
+    EXPECT_LE(bar->messageRect().right(), verdict->x()) << "the sentence is not drawn under the verdict";
+    EXPECT_LE(bar->fontMetrics().horizontalAdvance(shown), bar->messageRect().width());
+
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->messageRect().center());
+    ASSERT_FALSE(dialogs.asked().empty());
+    EXPECT_EQ(dialogs.asked().back().message.text, sentence) << "the whole sentence, markup shown as it is";
+
+    const auto asked = dialogs.asked().size();
+    form->statusBar()->showMessage(QStringLiteral("3曲をプレイリスト a.m3u から読み込みました。"));
+    EXPECT_FALSE(bar->isCut());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->messageRect().center());
+    EXPECT_EQ(dialogs.asked().size(), asked) << "nothing to show: no box";
 }
 
 TEST_F(MainWindow, ExitAndTheCloseBoxBothSaveTheSettings)
