@@ -148,11 +148,12 @@ void UpdateCommand::N16Click()
         else if (!lost)
             result = m_reorder.reorderUnder(window, destination);
     }
+    // What the medium holds is in sight before a box says what went wrong.
+    if (!lost && result.outcome == ReorderResult::Outcome::Stopped && !result.workFolder.isEmpty())
+        note += reorderStoppedText(result);
+    m_verdict.show(passes, OrderRemedy::EmptyAndTransfer, note);
     if (lost)
         sayError(lostMediumText(*lost));
-    else if (result.outcome == ReorderResult::Outcome::Stopped && !result.workFolder.isEmpty())
-        note += reorderStoppedText(result);
     else if (!result.ok() && result.outcome != ReorderResult::Outcome::Stopped)
         sayError(reorderFailureText(result));
-    m_verdict.show(passes, OrderRemedy::EmptyAndTransfer, note);
 }

@@ -202,10 +202,11 @@ TEST_F(FatMedium, AReorderCutShortIsFinishedByTheNextOne)
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
     trigger("N15");
     const QString said = dialogs.asked().back().message.text;
-    EXPECT_TRUE(said.contains(QStringLiteral(" を移動できません。\n"))) << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("2個のファイルが作業フォルダ "))) << said.toStdString();
-    EXPECT_FALSE(said.contains(QStringLiteral("元のフォルダにも作業フォルダにも見つかりません")))
-        << "a medium that is gone tells nothing of where";
+    EXPECT_TRUE(said.contains(QStringLiteral("AAAA.MP3 を移動できません。\n"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("AAAA.MP3 は、元のフォルダにも作業フォルダ ")))
+        << "the song in hand may be in neither: " << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("個のファイルが作業フォルダ")))
+        << "a medium that is gone gives no count that its driver may not have written back";
     plugInAgain();
     putBackMoves();
     dialogs.answerMessage(platform::ui::ModalResult::Ok);
@@ -217,6 +218,51 @@ TEST_F(FatMedium, AReorderCutShortIsFinishedByTheNextOne)
     unmount();
     ASSERT_FALSE(mounted);
     expectReordered();
+}
+
+// The medium goes with a move in hand and its driver loses that song (as fusefat and the kernel's
+// vfat can: a rename is not atomic on FAT). The box names it as one that may be in neither folder;
+// with the medium back, the verdict says it is not there, and the update puts the others back and
+// copies it again, all in list order.
+TEST_F(FatMedium, ASongLostInFlightIsNamedAndCopiedAgain)
+{
+    makeImage(40000);
+    transferIntoReusedSlots();
+    beforeEachMove([this](int move) {
+        if (move == 2)
+            pullOutMedium();
+    });
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    trigger("N15");
+    const QString said = dialogs.asked().back().message.text;
+    EXPECT_TRUE(said.startsWith(QStringLiteral("SHORT.MP3 を移動できません。"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("SHORT.MP3 は、元のフォルダにも作業フォルダ "))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("「転送先をリストに合わせる」"))) << said.toStdString();
+    // The driver lost the song in flight.
+    run(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), mountPoint});
+    mounted = false;
+    ASSERT_TRUE(run(QStringLiteral("mdel"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC/SHORT.MP3")}));
+    mount();
+    putBackMoves();
+
+    form->transfer().refreshVerdict(true);
+    EXPECT_EQ(form->Rows->data(form->Rows->index(1, 0), Qt::ToolTipRole).toString(),
+              QStringLiteral("転送先にありません。"));
+    dialogs.answerMessage(platform::ui::ModalResult::Yes);
+    trigger("N16");
+    EXPECT_TRUE(dialogs.asked().back().message.text.startsWith(QStringLiteral("1曲をコピーし、")))
+        << dialogs.asked().back().message.text.toStdString();
+    EXPECT_TRUE(form->statusBar()->currentMessage().contains(
+        QStringLiteral("リストのMP3ファイル2個は、転送先ですべてリストの順に並んでいます。")))
+        << form->statusBar()->currentMessage().toStdString();
+    unmount();
+    ASSERT_FALSE(mounted);
+    EXPECT_EQ(entries(QStringLiteral("MUSIC")),
+              (QStringList{QStringLiteral("A long name.mp3"), QStringLiteral("SHORT.MP3")}));
+    EXPECT_EQ(contentOnMedium(QStringLiteral("MUSIC/SHORT.MP3")),
+              fixtures::readFile(music.path() + QStringLiteral("/SHORT.MP3")));
+    expectClean();
 }
 
 // A read-only medium: the work folder cannot be made, the reason is said, nothing moves; キャンセル

@@ -33,6 +33,10 @@ struct ReorderResult {
     int waiting = 0;            // files left in the work folder
     int movedBack = 0;          // files a finishing moved back into the folder
     bool nameAtNeither = false; // after a failed move the entry was found in neither folder
+    // After a failed move neither folder could be looked at (the medium is gone): the entry in
+    // hand may be in neither, and what the driver had not yet written back is not on the medium,
+    // so no count of the files waiting is known to be true.
+    bool mediumOutOfReach = false;
 
     bool ok() const { return outcome == Outcome::Done; }
 };

@@ -49,6 +49,15 @@ QString reorderFailureText(const ReorderResult& result)
     if (!result.workFolder.isEmpty() && result.name == QFile::encodeName(result.workFolder))
         return QStringLiteral("作業フォルダ %1 を削除できません。\n%2").arg(name, reasonOf(result.error));
     QString text = QStringLiteral("%1 を移動できません。\n%2\n").arg(name, reasonOf(result.error));
+    // The medium went with a move in hand: its driver may have written the move half, and may not
+    // have written the moves before it. Only what stays true whatever it wrote is said.
+    if (result.mediumOutOfReach && !result.workFolder.isEmpty())
+        return text
+               + QStringLiteral("%1 は、元のフォルダにも作業フォルダ %2 にも残っていないことがあります。"
+                                "ほかのファイルは、元のフォルダか作業フォルダのどちらかにあります。"
+                                "メディアを戻して「転送先をリストに合わせる」を使うと、作業フォルダのファイルを"
+                                "元のフォルダに戻し、なくなったリストの曲をコピーし直します。")
+                     .arg(name, result.workFolder);
     if (result.nameAtNeither)
         text += QStringLiteral("%1 は、元のフォルダにも作業フォルダにも見つかりません。").arg(name);
     if (!result.workFolder.isEmpty())
