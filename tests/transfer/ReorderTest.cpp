@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -273,6 +275,167 @@ TEST_F(ReorderRun, OnlyAFolderSeenEmptyIsSparedTheLookPerEntry)
     back.clear();
     ASSERT_TRUE(reorderFolder(folder, bytes({"a.mp3", "b.mp3"}), seams).ok());
     EXPECT_TRUE(every(back, ReorderSeams::Target::MayHoldIt)) << "a folder stays behind, so the folder is not empty";
+}
+
+// A FAT folder as the kernel's vfat keeps it: each name takes its run of 32-byte slots, one for an
+// upper-case 8.3 name and one more per 13 characters for any other; a new entry takes the first run
+// of free slots it fits in; a rename writes the new entry before it frees the old.
+class KernelFat {
+public:
+    explicit KernelFat(const QByteArray& root) : m_root(root) { m_folders[root]; }
+
+    static int slotsOf(const QByteArray& name)
+    {
+        const qsizetype dot = name.lastIndexOf('.');
+        const QByteArray base = dot < 0 ? name : name.left(dot);
+        const QByteArray ext = dot < 0 ? QByteArray() : name.mid(dot + 1);
+        const bool shortUpper = !base.isEmpty() && base.size() <= 8 && ext.size() <= 3 && name.toUpper() == name
+                                && !name.contains(' ') && name.count('.') <= 1;
+        return shortUpper ? 1 : 1 + static_cast<int>((name.size() + 12) / 13);
+    }
+    // Names in a folder, in slot order.
+    QList<QByteArray> names(const QByteArray& folder) const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray& slot : m_folders.at(folder))
+            if (!slot.isEmpty() && (out.isEmpty() || out.constLast() != slot))
+                out << slot;
+        return out;
+    }
+    void add(const QByteArray& folder, const QByteArray& name, bool isFolder = false)
+    {
+        auto& cells = m_folders[folder];
+        const int need = slotsOf(name);
+        size_t at = 0;
+        for (size_t run = 0; at + run < cells.size();) {
+            if (!cells[at + run].isEmpty()) {
+                at += run + 1;
+                run = 0;
+            } else if (++run == static_cast<size_t>(need)) {
+                break;
+            }
+        }
+        if (cells.size() < at + need)
+            cells.resize(at + need);
+        for (int i = 0; i < need; ++i)
+            cells[at + i] = name;
+        if (isFolder)
+            m_folders[folder + '/' + name];
+    }
+    void free(const QByteArray& folder, const QByteArray& name)
+    {
+        for (QByteArray& slot : m_folders[folder])
+            if (slot == name)
+                slot.clear();
+    }
+    bool has(const QByteArray& folder, const QByteArray& name) const
+    {
+        return m_folders.count(folder) && names(folder).contains(name);
+    }
+
+    ReorderSeams seams()
+    {
+        const auto split = [](const QByteArray& path) {
+            const qsizetype slash = path.lastIndexOf('/');
+            return std::make_pair(path.left(slash), path.mid(slash + 1));
+        };
+        ReorderSeams seams;
+        seams.list = [this](const QString& folder) {
+            platform::fs::DirectoryListing listing;
+            const QByteArray key = QFile::encodeName(folder);
+            if (!m_folders.count(key)) {
+                listing.error = ENOENT;
+                return listing;
+            }
+            listing.names = names(key);
+            for (const QByteArray& name : std::as_const(listing.names))
+                listing.isFolder << (m_folders.count(key + '/' + name) > 0);
+            return listing;
+        };
+        seams.look = [this, split](const QByteArray& path) {
+            const auto [folder, name] = split(path);
+            platform::fs::EntryState state;
+            state.known = true;
+            state.exists = has(folder, name);
+            state.size = 0;
+            return state;
+        };
+        seams.move = [this, split](const QByteArray& from, const QByteArray& to, ReorderSeams::Target) {
+            const auto [fromFolder, fromName] = split(from);
+            const auto [toFolder, toName] = split(to);
+            if (has(toFolder, toName))
+                return EEXIST;
+            add(toFolder, toName);
+            free(fromFolder, fromName);
+            return 0;
+        };
+        seams.makeFolder = [this, split](const QByteArray& path) {
+            const auto [folder, name] = split(path);
+            add(folder, name, true);
+            return 0;
+        };
+        seams.removeFolder = [this, split](const QByteArray& path) {
+            const auto [folder, name] = split(path);
+            free(folder, name);
+            m_folders.erase(path);
+            return 0;
+        };
+        seams.makeFile = [this, split](const QByteArray& path) {
+            const auto [folder, name] = split(path);
+            if (has(folder, name))
+                return EEXIST;
+            add(folder, name);
+            return 0;
+        };
+        seams.removeFile = [this, split](const QByteArray& path) {
+            const auto [folder, name] = split(path);
+            free(folder, name);
+            return 0;
+        };
+        seams.keepsEntryOrder = [](const QString&) { return true; };
+        return seams;
+    }
+
+private:
+    QByteArray m_root;
+    std::map<QByteArray, std::vector<QByteArray>> m_folders;
+};
+
+// Holes among subfolders that stay in place: a one-slot name would fill a hole the long names
+// before it could not, and stand before them. Every song of the list ends in list order, after
+// the subfolders, and no throwaway entry is left; without subfolders nothing extra happens.
+TEST(ReorderOnTheKernelsFat, AShortNameNeverTakesAHoleBeforeTheLongNames)
+{
+    KernelFat fat("/m");
+    fat.add("/m", "MUSIC", true);
+    // A medium long in use: a one-slot name at the start, subfolders among the songs. Emptied of its
+    // files, the folder has a one-slot hole before the first subfolder, which no long name fits.
+    fat.add("/m/MUSIC", "SOLO.MP3");
+    fat.add("/m/MUSIC", "DIR1", true);
+    QList<QByteArray> list;
+    for (int i = 1; i <= 6; ++i) {
+        list << QByteArray("Track number ") + QByteArray::number(i).rightJustified(2, '0') + " of the album.mp3";
+        fat.add("/m/MUSIC", list.constLast());
+        if (i == 3)
+            fat.add("/m/MUSIC", "DIR2", true);
+    }
+    fat.add("/m/MUSIC", "notes.txt");
+    list << "SOLO.MP3";
+    ASSERT_EQ(KernelFat::slotsOf("SOLO.MP3"), 1);
+    ASSERT_EQ(KernelFat::slotsOf(list[0]), 4);
+
+    const ReorderResult result = reorderFolder(QStringLiteral("/m/MUSIC"), list, fat.seams());
+    ASSERT_TRUE(result.ok()) << result.error;
+    QList<QByteArray> songs;
+    for (const QByteArray& name : fat.names("/m/MUSIC"))
+        if (list.contains(name))
+            songs << name;
+    EXPECT_EQ(songs.join('|').toStdString(), list.join('|').toStdString())
+        << "every song in list order, the one-slot name too";
+    for (const QByteArray& name : fat.names("/m/MUSIC"))
+        EXPECT_FALSE(name.startsWith("~NRV")) << "no throwaway entry left";
+    EXPECT_TRUE(fat.names("/m/MUSIC").contains("notes.txt"));
+    EXPECT_EQ(fat.names("/m"), QList<QByteArray>{"MUSIC"}) << "the work folder went";
 }
 
 } // namespace

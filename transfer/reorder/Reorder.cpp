@@ -11,7 +11,9 @@
 
 #include <QFile>
 
+#include "platform/fs/Mounts.h"
 #include "platform/fs/PathParts.h"
+#include "transfer/reorder/HolePlugs.h"
 #include "transfer/reorder/WorkFolder.h"
 
 namespace {
@@ -137,6 +139,20 @@ ReorderResult moveAll(const QList<QByteArray>& names, const Moves& moves, Reorde
     return result;
 }
 
+// Whether the plan's files stand in the folder in the plan's order.
+bool standsInPlanOrder(const QString& folder, const QList<QByteArray>& plan, const ReorderSeams& seams)
+{
+    const platform::fs::DirectoryListing entries = seams.list(folder);
+    if (entries.error != 0)
+        return true; // nothing to be learnt: the verdict says what it can
+    qsizetype next = 0;
+    for (const QByteArray& name : entries.names) {
+        if (next < plan.size() && name == plan[next])
+            ++next;
+    }
+    return next == plan.size();
+}
+
 // Removes the marker and the emptied work folder.
 ReorderResult removeWorkFolder(const QString& folder, const QString& work, ReorderResult result,
                                const ReorderSeams& seams)
@@ -163,6 +179,11 @@ ReorderSeams liveReorderSeams()
     seams.removeFolder = [](const QByteArray& path) { return ::rmdir(path.constData()) == 0 ? 0 : errno; };
     seams.makeFile = makeEmptyFile;
     seams.removeFile = [](const QByteArray& path) { return ::unlink(path.constData()) == 0 ? 0 : errno; };
+    seams.keepsEntryOrder = [](const QString& folder) {
+        const std::vector<platform::fs::MountEntry> mounts = platform::fs::currentMounts();
+        const platform::fs::MountEntry* mount = platform::fs::mountOf(platform::fs::resolvedPath(folder), mounts);
+        return mount && platform::fs::keepsEntryOrder(platform::fs::fileSystemOf(*mount));
+    };
     return seams;
 }
 
@@ -213,6 +234,8 @@ ReorderResult finishInterruptedReorder(const QString& folder, const ReorderSeams
     result.movedBack = static_cast<int>(files.size()) - result.waiting;
     if (!result.ok())
         return result;
+    // Plugs a run cut short left among the holes go once every file is back behind them.
+    removeHolePlugs(folder, {}, seams);
     return removeWorkFolder(folder, work, result, seams);
 }
 
@@ -251,5 +274,17 @@ ReorderResult reorderFolder(const QString& folder, const QList<QByteArray>& list
                      });
     if (!result.ok())
         return result;
+    // A short name may have taken a hole among the subfolders that the longer names before it
+    // could not: then the files go out once more and come back behind plugged holes.
+    if (seams.keepsEntryOrder && seams.keepsEntryOrder(folder) && !standsInPlanOrder(folder, plan, seams)) {
+        result = moveAll(plan, {folder, work.path, outward, 1}, result, seams, {});
+        if (!result.ok())
+            return result;
+        const QList<QByteArray> plugs = plugHoles(folder, seams);
+        result = moveAll(plan, {work.path, folder, ReorderSeams::Target::MayHoldIt, -1}, result, seams, {});
+        removeHolePlugs(folder, plugs, seams);
+        if (!result.ok())
+            return result;
+    }
     return removeWorkFolder(folder, work.path, result, seams);
 }

@@ -25,4 +25,7 @@ struct ReorderSeams {
     // Makes an empty file, never over an existing entry; removes one.
     std::function<int(const QByteArray& path)> makeFile;
     std::function<int(const QByteArray& path)> removeFile;
+    // Whether the folder's listing is its entries' order on the medium (FAT, exFAT): only there
+    // can a file that came back out of order be put behind the holes it took.
+    std::function<bool(const QString& folder)> keepsEntryOrder;
 };
