@@ -6,6 +6,13 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
+# The kernel's own vfat in a small virtual machine, for the tests that need the kernel's way of
+# placing directory entries (shared/kfat, beside the checkout; it needs root).
+kfat="$root/../shared/kfat/setup.sh"
+if [ -x "$kfat" ] && [ "$(id -u)" -eq 0 ]; then
+  echo "== kernel vfat =="
+  "$kfat" >/dev/null
+fi
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 

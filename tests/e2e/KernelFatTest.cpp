@@ -1,0 +1,107 @@
+// Whole runs on the kernel's own vfat driver: a FAT image mounted in a small virtual machine and
+// shown here through FUSE. The kernel places entries as a player's medium gets them from Windows
+// and from a desktop: an upper-case 8.3 name takes one directory slot, every other name more.
+#include "e2e/FatMedium.h"
+
+namespace {
+
+QString kfatScript(const char* name)
+{
+    return QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../shared/kfat/") + QString::fromLatin1(name);
+}
+
+class KernelFat : public FatMedium {
+protected:
+    void SetUp() override
+    {
+        FatMedium::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString home = qEnvironmentVariable("KFAT_HOME", QStringLiteral("/var/tmp/kfat"));
+        const bool ready = QFileInfo::exists(kfatScript("mount.sh")) && QFileInfo::exists(home + QStringLiteral("/opt"));
+        if (!ready) {
+            if (!qEnvironmentVariableIsEmpty("CI"))
+                FAIL() << "the kernel's vfat (shared/kfat, set up by scripts/setup.sh) is missing in CI";
+            GTEST_SKIP() << "needs shared/kfat set up (run in CI)";
+        }
+    }
+    void TearDown() override
+    {
+        kernelUnmount();
+        FatMedium::TearDown();
+    }
+    // The image through the kernel's vfat, labelled so that the mount table says FAT.
+    void kernelMount()
+    {
+        QProcess mount;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KFAT_FUSE_OPTS"), QStringLiteral("subtype=fusefat"));
+        mount.setProcessEnvironment(env);
+        mount.start(kfatScript("mount.sh"), {image, mountPoint, QStringLiteral("vfat")});
+        ASSERT_TRUE(mount.waitForFinished(300000));
+        ASSERT_EQ(mount.exitCode(), 0) << mount.readAllStandardError().toStdString();
+        m_kernelMounted = true;
+    }
+    // Waits until the image is written and closed.
+    void kernelUnmount()
+    {
+        if (!m_kernelMounted)
+            return;
+        QProcess unmount;
+        unmount.start(kfatScript("umount.sh"), {mountPoint});
+        EXPECT_TRUE(unmount.waitForFinished(300000));
+        EXPECT_EQ(unmount.exitCode(), 0) << unmount.readAllStandardError().toStdString();
+        m_kernelMounted = false;
+    }
+    void copyInAs(const QString& local, const QString& onMedium)
+    {
+        ASSERT_TRUE(run(QStringLiteral("mcopy"), {QStringLiteral("-i"), image, local, QStringLiteral("::/") + onMedium}));
+    }
+
+    bool m_kernelMounted = false;
+};
+
+// A folder in use: a one-slot name at its start, subfolders among long names, another file, and
+// holes that deleted songs left. 並べ直す puts every song of the list in list order, the one-slot
+// name included, and leaves no throwaway entry; the folder is clean.
+TEST_F(KernelFat, TheReorderPutsANameOfOneSlotInListOrder)
+{
+    makeImage(40000, 32);
+    ASSERT_TRUE(run(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC")}));
+    QStringList longNames;
+    for (int i = 1; i <= 8; ++i)
+        longNames << QStringLiteral("Track number %1 of the album.mp3").arg(i, 2, 10, QLatin1Char('0'));
+    copyInAs(song(QStringLiteral("SOLO.MP3"), 2000), QStringLiteral("MUSIC/SOLO.MP3"));
+    ASSERT_TRUE(run(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC/DIR1")}));
+    for (int i = 0; i < longNames.size(); ++i) {
+        copyInAs(song(longNames[i], 1500 + i), QStringLiteral("MUSIC/") + longNames[i]);
+        if (i == 3) {
+            ASSERT_TRUE(run(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC/DIR2")}));
+        }
+    }
+    copyInAs(fixtures::writeFile(work.path(), QStringLiteral("notes.txt"), "notes"), QStringLiteral("MUSIC/notes.txt"));
+    ASSERT_TRUE(run(QStringLiteral("mdel"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC/") + longNames[1]}));
+    longNames.removeAt(1);
+    kernelMount();
+    QStringList list = longNames;
+    list << QStringLiteral("SOLO.MP3");
+    listAndAim(list);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    trigger("N15");
+    EXPECT_TRUE(form->statusBar()->currentMessage().contains(
+        QStringLiteral("リストのMP3ファイル8個は、転送先ですべてリストの順に並んでいます。")))
+        << form->statusBar()->currentMessage().toStdString();
+    kernelUnmount();
+    QStringList songs;
+    for (const QString& name : entries(QStringLiteral("MUSIC"))) {
+        EXPECT_FALSE(name.startsWith(QStringLiteral("~NRV"))) << "no throwaway entry left";
+        if (list.contains(name))
+            songs << name;
+    }
+    EXPECT_EQ(songs.join(QLatin1Char('|')).toStdString(), list.join(QLatin1Char('|')).toStdString());
+    EXPECT_EQ(contentOnMedium(QStringLiteral("MUSIC/SOLO.MP3")), fixtures::readFile(music.path() + QStringLiteral("/SOLO.MP3")));
+    EXPECT_TRUE(entries(QStringLiteral("MUSIC")).contains(QStringLiteral("DIR2/"))) << "the subfolders stay";
+    expectClean();
+}
+
+} // namespace
