@@ -1,6 +1,8 @@
 // Whole runs on the kernel's own vfat driver: a FAT image mounted in a small virtual machine and
 // shown here through FUSE. The kernel places entries as a player's medium gets them from Windows
 // and from a desktop: an upper-case 8.3 name takes one directory slot, every other name more.
+#include <algorithm>
+
 #include "e2e/FatMedium.h"
 
 namespace {
@@ -17,8 +19,9 @@ protected:
         FatMedium::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        const QString home = qEnvironmentVariable("KFAT_HOME", QStringLiteral("/var/tmp/kfat"));
-        const bool ready = QFileInfo::exists(kfatScript("mount.sh")) && QFileInfo::exists(home + QStringLiteral("/opt"));
+        const QString kfatHome = qEnvironmentVariable("KFAT_HOME", QStringLiteral("/var/tmp/kfat"));
+        const bool ready =
+            QFileInfo::exists(kfatScript("mount.sh")) && QFileInfo::exists(kfatHome + QStringLiteral("/opt"));
         if (!ready) {
             if (!qEnvironmentVariableIsEmpty("CI"))
                 FAIL() << "the kernel's vfat (shared/kfat, set up by scripts/setup.sh) is missing in CI";
@@ -55,8 +58,13 @@ protected:
     }
     void copyInAs(const QString& local, const QString& onMedium)
     {
-        ASSERT_TRUE(run(QStringLiteral("mcopy"), {QStringLiteral("-i"), image, local, QStringLiteral("::/") + onMedium}));
+        ASSERT_TRUE(
+            run(QStringLiteral("mcopy"), {QStringLiteral("-i"), image, local, QStringLiteral("::/") + onMedium}));
     }
+
+    // The stick is pulled out: the virtual machine that holds the medium ends at once, and the
+    // image keeps what its kernel had written back.
+    void pullOutKernelMedium() { run(QStringLiteral("pkill"), {QStringLiteral("-KILL"), QStringLiteral("-f"), image}); }
 
     bool m_kernelMounted = false;
 };
@@ -99,9 +107,66 @@ TEST_F(KernelFat, TheReorderPutsANameOfOneSlotInListOrder)
             songs << name;
     }
     EXPECT_EQ(songs.join(QLatin1Char('|')).toStdString(), list.join(QLatin1Char('|')).toStdString());
-    EXPECT_EQ(contentOnMedium(QStringLiteral("MUSIC/SOLO.MP3")), fixtures::readFile(music.path() + QStringLiteral("/SOLO.MP3")));
+    EXPECT_EQ(contentOnMedium(QStringLiteral("MUSIC/SOLO.MP3")),
+              fixtures::readFile(music.path() + QStringLiteral("/SOLO.MP3")));
     EXPECT_TRUE(entries(QStringLiteral("MUSIC")).contains(QStringLiteral("DIR2/"))) << "the subfolders stay";
     expectClean();
+}
+
+// Pulled out during the reorder, at several moments: the box names the song in hand and gives no
+// count that the kernel may not have written back; whatever the image then holds, every song is in
+// the folder or the work folder, and the update puts them all back in list order.
+TEST_F(KernelFat, APullDuringTheReorderLosesNothingAndSaysOnlyWhatIsTrue)
+{
+    for (const int pullAt : {1, 9, 14}) {
+        SCOPED_TRACE(pullAt);
+        makeImage(40000, 32);
+        ASSERT_TRUE(run(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC")}));
+        QStringList names;
+        for (int i = 1; i <= 8; ++i) {
+            names << QStringLiteral("Song %1.mp3").arg(i);
+            copyInAs(song(names.last(), 1200 + i), QStringLiteral("MUSIC/") + names.last());
+        }
+        kernelMount();
+        QStringList list = names;
+        std::reverse(list.begin(), list.end());
+        listAndAim(list);
+        beforeEachMove([this, pullAt](int move) {
+            if (move == pullAt)
+                pullOutKernelMedium();
+        });
+        dialogs.answerMessage(platform::ui::ModalResult::Ok);
+        dialogs.answerMessage(platform::ui::ModalResult::Ok);
+        trigger("N15");
+        const QString said = dialogs.asked().back().message.text;
+        EXPECT_TRUE(said.contains(QStringLiteral(" を移動できません。"))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("個のファイルが作業フォルダ"))) << said.toStdString();
+        kernelUnmount();
+        putBackMoves();
+
+        // What the image holds: each song once, in the folder or the work folder.
+        QStringList held = entries(QStringLiteral("MUSIC"));
+        for (const QString& name : entries(QString())) {
+            if (name.startsWith(QStringLiteral(".norva-work")))
+                held += entries(name.chopped(name.endsWith(QLatin1Char('/')) ? 1 : 0));
+        }
+        for (const QString& name : names)
+            EXPECT_EQ(held.count(name), 1) << name.toStdString();
+
+        kernelMount();
+        dialogs.answerMessage(platform::ui::ModalResult::Ok);
+        trigger("N16");
+        EXPECT_TRUE(form->statusBar()->currentMessage().contains(
+            QStringLiteral("リストのMP3ファイル8個は、転送先ですべてリストの順に並んでいます。")))
+            << form->statusBar()->currentMessage().toStdString();
+        kernelUnmount();
+        EXPECT_EQ(entries(QStringLiteral("MUSIC")), list);
+        // A pulled medium keeps its dirty flag, as after any pull; every song is whole.
+        for (const QString& name : names)
+            EXPECT_EQ(contentOnMedium(QStringLiteral("MUSIC/") + name),
+                      fixtures::readFile(music.path() + QLatin1Char('/') + name))
+                << name.toStdString();
+    }
 }
 
 } // namespace
