@@ -149,7 +149,20 @@ echo "-- how the desktop types and opens files"
 printf '/music/a.mp3\r\n' >"$work/songs.mpl"
 printf 'MPLS0100\000\000\000\000' >"$work/00000.MPL"
 printf 'MPLS0100\000\000\000\000' >"$work/00001.mpl"
-type_of() { gio info -a standard::content-type "$1" | sed -n 's/.*standard::content-type: //p'; }
+# Every reader of the shared MIME database must say the same: gio (GNOME), Qt (KDE and Qt
+# programs) and File::MimeInfo's mimetype (what xdg-mime and xdg-open use elsewhere).
+g++ -std=c++17 -fPIC "$root/tools/MimeTypeOf.cpp" -o "$work/qt-type-of" $(pkg-config --cflags --libs Qt6Core)
+type_of() {
+  local gio_type qt_type perl_type
+  gio_type="$(gio info -a standard::content-type "$1" | sed -n 's/.*standard::content-type: //p')"
+  qt_type="$("$work/qt-type-of" "$1")"
+  perl_type="$(mimetype -b "$1")"
+  if [ "$gio_type" != "$qt_type" ] || [ "$gio_type" != "$perl_type" ]; then
+    echo "readers differ on $(basename "$1"): gio $gio_type, Qt $qt_type, mimetype $perl_type"
+    return
+  fi
+  echo "$gio_type"
+}
 [ "$(type_of "$work/songs.mpl")" = application/x-norva-list ] || fail "songs.mpl is $(type_of "$work/songs.mpl")"
 for playlist in 00000.MPL 00001.mpl; do
   [ "$(type_of "$work/$playlist")" = application/x-avchd-playlist ] \
@@ -158,7 +171,7 @@ done
 # A Blu-ray playlist begins like a camcorder's, but its name is its own.
 printf 'MPLS0200\000\000\000\000' >"$work/00000.mpls"
 case "$(type_of "$work/00000.mpls")" in
-  application/x-norva-list | application/x-avchd-playlist) fail "a Blu-ray 00000.mpls is $(type_of "$work/00000.mpls")" ;;
+  application/x-norva-list | application/x-avchd-playlist | readers*) fail "a Blu-ray 00000.mpls is $(type_of "$work/00000.mpls")" ;;
 esac
 [ "$(xdg-mime query default audio/mpeg)" != norva.desktop ] || fail "ノルヴァ is the default MP3 player"
 # Play-all hands its playlist to the desktop's player: were ノルヴァ the handler of playlists, it

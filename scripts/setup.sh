@@ -12,7 +12,7 @@ packages=(
   dosfstools mtools fusefat fuse exfat-fuse exfatprogs
   poppler-utils icoutils procps
   dpkg-dev file lintian appstream desktop-file-utils xvfb xauth xdotool x11-utils
-  man-db libglib2.0-bin shared-mime-info
+  man-db libglib2.0-bin shared-mime-info libfile-mimeinfo-perl
 )
 
 missing=()
