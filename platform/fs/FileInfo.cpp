@@ -85,4 +85,20 @@ bool isProgramFile(const QString& path)
            || (n >= 2 && magic[0] == '#' && magic[1] == '!');
 }
 
+bool isMediumGoneError(int error)
+{
+    switch (error) {
+    case ENOTCONN:
+    case ECONNABORTED:
+    case ENODEV:
+    case ENXIO:
+    case ENOMEDIUM:
+    case ESHUTDOWN:
+    case EIO:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace platform::fs

@@ -33,4 +33,8 @@ EntryState entryState(const QByteArray& path);
 // the bit alone does not make a document a program.
 bool isProgramFile(const QString& path);
 
+// Whether a failed call's error is that of a medium gone away (pulled out, its driver's process
+// ended) or no longer readable, rather than of the call itself.
+bool isMediumGoneError(int error);
+
 } // namespace platform::fs

@@ -135,19 +135,7 @@ OrderCheckSeams liveOrderCheckSeams()
 
 bool isOutOfReach(int error)
 {
-    switch (error) {
-    case ENOTCONN:
-    case ECONNABORTED:
-    case ENODEV:
-    case ENXIO:
-    case ENOMEDIUM:
-    case ESHUTDOWN:
-    case EIO:
-    case EACCES:
-        return true;
-    default:
-        return false;
-    }
+    return platform::fs::isMediumGoneError(error) || error == EACCES;
 }
 
 QString orderSentence(const OrderReport& report, OrderRemedy remedy)

@@ -11,6 +11,7 @@
 
 #include <QFile>
 
+#include "platform/fs/FileInfo.h"
 #include "platform/fs/Mounts.h"
 #include "platform/fs/PathParts.h"
 #include "transfer/reorder/HolePlugs.h"
@@ -78,24 +79,6 @@ bool listedIn(const QString& folder, const QByteArray& name, const ReorderSeams&
                        [&](const QByteArray& entry) { return platform::fs::caselessKey(entry) == key; });
 }
 
-// The errors of a medium that went away (pulled out, its driver's process gone) or can no longer
-// be read, rather than of the move itself.
-bool mediumWent(int error)
-{
-    switch (error) {
-    case ENOTCONN:
-    case ECONNABORTED:
-    case ENODEV:
-    case ENXIO:
-    case ENOMEDIUM:
-    case ESHUTDOWN:
-    case EIO:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // One direction of the moves: names from one folder into the other, in order.
 struct Moves {
     QString from;
@@ -130,7 +113,7 @@ ReorderResult moveAll(const QList<QByteArray>& names, const Moves& moves, Reorde
         result.nameAtNeither = here.known && there.known && !here.exists && !there.exists
                                && !listedIn(moves.from, name, seams) && !listedIn(moves.to, name, seams);
         // A look may still be answered from the driver's cache after the medium went.
-        result.mediumOutOfReach = !here.known || !there.known || mediumWent(error);
+        result.mediumOutOfReach = !here.known || !there.known || platform::fs::isMediumGoneError(error);
         result.outcome = Outcome::Failed;
         result.error = error;
         result.name = name;
