@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include "platform/fs/PathParts.h"
+
 namespace platform::fs {
 namespace {
 
@@ -198,6 +200,13 @@ bool keepsEntryOrder(const QString& fsType)
                                      QStringLiteral("fuse.exfat"),  QStringLiteral("fuse.exfat-fuse"),
                                      QStringLiteral("fuse.fatfuse")};
     return kFat.contains(fsType);
+}
+
+bool folderKeepsEntryOrder(const QString& folder)
+{
+    const std::vector<MountEntry> mounts = currentMounts();
+    const MountEntry* mount = mountOf(resolvedPath(folder), mounts);
+    return mount && keepsEntryOrder(fileSystemOf(*mount));
 }
 
 std::int64_t diskFree(const QString& mountPoint)

@@ -42,6 +42,9 @@ DriveType driveTypeOf(const MountEntry* mount, const QString& sysfsRoot);
 // True for the file systems whose folders keep their entries in the order they were made, as a
 // player reads them: FAT and exFAT, through the kernel or FUSE.
 bool keepsEntryOrder(const QString& fsType);
+// The same of the file system where a folder really is (through links and ".."), by the current
+// mount table.
+bool folderKeepsEntryOrder(const QString& folder);
 
 // The file system on a mount: its type in the mount table, or for fuseblk (a FUSE driver of a
 // block device: exfat-fuse, ntfs-3g, whose type the table does not tell) the device's own type,

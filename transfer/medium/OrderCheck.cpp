@@ -125,11 +125,7 @@ OrderCheckSeams liveOrderCheckSeams()
         return FolderNames(names, listing.error);
     };
     seams.size = platform::fs::fileSizeOrNone;
-    seams.keepsEntryOrder = [](const QString& folder) {
-        const std::vector<platform::fs::MountEntry> mounts = platform::fs::currentMounts();
-        const platform::fs::MountEntry* mount = platform::fs::mountOf(platform::fs::resolvedPath(folder), mounts);
-        return mount && platform::fs::keepsEntryOrder(platform::fs::fileSystemOf(*mount));
-    };
+    seams.keepsEntryOrder = platform::fs::folderKeepsEntryOrder;
     return seams;
 }
 

@@ -162,11 +162,7 @@ ReorderSeams liveReorderSeams()
     seams.removeFolder = [](const QByteArray& path) { return ::rmdir(path.constData()) == 0 ? 0 : errno; };
     seams.makeFile = makeEmptyFile;
     seams.removeFile = [](const QByteArray& path) { return ::unlink(path.constData()) == 0 ? 0 : errno; };
-    seams.keepsEntryOrder = [](const QString& folder) {
-        const std::vector<platform::fs::MountEntry> mounts = platform::fs::currentMounts();
-        const platform::fs::MountEntry* mount = platform::fs::mountOf(platform::fs::resolvedPath(folder), mounts);
-        return mount && platform::fs::keepsEntryOrder(platform::fs::fileSystemOf(*mount));
-    };
+    seams.keepsEntryOrder = platform::fs::folderKeepsEntryOrder;
     return seams;
 }
 
