@@ -302,7 +302,9 @@ public:
                 out << slot;
         return out;
     }
-    void add(const QByteArray& folder, const QByteArray& name, bool isFolder = false)
+    // A folder that can grow no further than so many slots, as on a full medium.
+    void limit(const QByteArray& folder, size_t cells) { m_limits[folder] = cells; }
+    bool add(const QByteArray& folder, const QByteArray& name, bool isFolder = false)
     {
         auto& cells = m_folders[folder];
         const int need = slotsOf(name);
@@ -315,12 +317,16 @@ public:
                 break;
             }
         }
+        const auto limit = m_limits.find(folder);
+        if (limit != m_limits.end() && at + need > limit->second)
+            return false;
         if (cells.size() < at + need)
             cells.resize(at + need);
         for (int i = 0; i < need; ++i)
             cells[at + i] = name;
         if (isFolder)
             m_folders[folder + '/' + name];
+        return true;
     }
     void free(const QByteArray& folder, const QByteArray& name)
     {
@@ -365,7 +371,8 @@ public:
             const auto [toFolder, toName] = split(to);
             if (has(toFolder, toName))
                 return EEXIST;
-            add(toFolder, toName);
+            if (!add(toFolder, toName))
+                return ENOSPC;
             free(fromFolder, fromName);
             return 0;
         };
@@ -384,8 +391,7 @@ public:
             const auto [folder, name] = split(path);
             if (has(folder, name))
                 return EEXIST;
-            add(folder, name);
-            return 0;
+            return add(folder, name) ? 0 : ENOSPC;
         };
         seams.removeFile = [this, split](const QByteArray& path) {
             const auto [folder, name] = split(path);
@@ -399,17 +405,18 @@ public:
 private:
     QByteArray m_root;
     std::map<QByteArray, std::vector<QByteArray>> m_folders;
+    std::map<QByteArray, size_t> m_limits;
 };
 
 // Holes among subfolders that stay in place: a one-slot name would fill a hole the long names
 // before it could not, and stand before them. Every song of the list ends in list order, after
 // the subfolders, and no throwaway entry is left; without subfolders nothing extra happens.
-TEST(ReorderOnTheKernelsFat, AShortNameNeverTakesAHoleBeforeTheLongNames)
+// A medium long in use: a one-slot name at the start, subfolders among the songs. Emptied of its
+// files, the folder has a one-slot hole before the first subfolder, which no long name fits. The
+// list: the long names, then the one-slot name.
+QList<QByteArray> folderWithAOneSlotHole(KernelFat& fat)
 {
-    KernelFat fat("/m");
     fat.add("/m", "MUSIC", true);
-    // A medium long in use: a one-slot name at the start, subfolders among the songs. Emptied of its
-    // files, the folder has a one-slot hole before the first subfolder, which no long name fits.
     fat.add("/m/MUSIC", "SOLO.MP3");
     fat.add("/m/MUSIC", "DIR1", true);
     QList<QByteArray> list;
@@ -421,6 +428,13 @@ TEST(ReorderOnTheKernelsFat, AShortNameNeverTakesAHoleBeforeTheLongNames)
     }
     fat.add("/m/MUSIC", "notes.txt");
     list << "SOLO.MP3";
+    return list;
+}
+
+TEST(ReorderOnTheKernelsFat, AShortNameNeverTakesAHoleBeforeTheLongNames)
+{
+    KernelFat fat("/m");
+    const QList<QByteArray> list = folderWithAOneSlotHole(fat);
     ASSERT_EQ(KernelFat::slotsOf("SOLO.MP3"), 1);
     ASSERT_EQ(KernelFat::slotsOf(list[0]), 4);
 
@@ -435,6 +449,30 @@ TEST(ReorderOnTheKernelsFat, AShortNameNeverTakesAHoleBeforeTheLongNames)
     for (const QByteArray& name : fat.names("/m/MUSIC"))
         EXPECT_FALSE(name.startsWith("~NRV")) << "no throwaway entry left";
     EXPECT_TRUE(fat.names("/m/MUSIC").contains("notes.txt"));
+    EXPECT_EQ(fat.names("/m"), QList<QByteArray>{"MUSIC"}) << "the work folder went";
+}
+
+// On a full medium the folder cannot grow to hold the songs behind the plugs: the plugs go again
+// and the songs take the slots they came from, every one once, nothing lost and nothing left.
+TEST(ReorderOnTheKernelsFat, WithoutRoomBehindThePlugsTheSongsGoBackAsBefore)
+{
+    KernelFat fat("/m");
+    const QList<QByteArray> list = folderWithAOneSlotHole(fat);
+    size_t used = 0;
+    for (const QByteArray& name : fat.names("/m/MUSIC"))
+        used += static_cast<size_t>(KernelFat::slotsOf(name));
+    fat.limit("/m/MUSIC", used);
+
+    const ReorderResult result = reorderFolder(QStringLiteral("/m/MUSIC"), list, fat.seams());
+    ASSERT_TRUE(result.ok()) << result.error;
+    QList<QByteArray> names = fat.names("/m/MUSIC");
+    for (const QByteArray& song : list)
+        EXPECT_EQ(names.count(song), 1) << song.toStdString();
+    for (const QByteArray& name : names) {
+        EXPECT_FALSE(name.startsWith("~NRV")) << "no plug left";
+        EXPECT_FALSE(name.startsWith(".norva-room")) << "no room holder left";
+    }
+    EXPECT_TRUE(names.contains("notes.txt"));
     EXPECT_EQ(fat.names("/m"), QList<QByteArray>{"MUSIC"}) << "the work folder went";
 }
 

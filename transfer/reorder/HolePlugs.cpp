@@ -6,6 +6,7 @@
 
 #include "platform/fs/DirectorySearch.h"
 #include "platform/fs/PathParts.h"
+#include "transfer/reorder/WorkFolder.h"
 
 namespace {
 
@@ -66,15 +67,17 @@ QList<QByteArray> plugHoles(const QString& folder, const ReorderSeams& seams)
 
 void removeHolePlugs(const QString& folder, const QList<QByteArray>& plugs, const ReorderSeams& seams)
 {
-    if (!plugs.isEmpty()) {
-        for (const QByteArray& name : plugs)
-            seams.removeFile(inFolder(folder, name));
-        return;
-    }
+    for (const QByteArray& name : plugs)
+        seams.removeFile(inFolder(folder, name));
+}
+
+void removeLeftThrowaways(const QString& folder, const ReorderSeams& seams)
+{
     const platform::fs::DirectoryListing entries = seams.list(folder);
     for (qsizetype i = 0; i < entries.names.size(); ++i) {
         const QByteArray& name = entries.names[i];
-        if (!entries.isFolder.value(i) && isHolePlug(name) && seams.look(inFolder(folder, name)).size == 0)
+        if (!entries.isFolder.value(i) && (isHolePlug(name) || isRoomHolder(name))
+            && seams.look(inFolder(folder, name)).size == 0)
             seams.removeFile(inFolder(folder, name));
     }
 }

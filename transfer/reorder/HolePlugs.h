@@ -21,5 +21,7 @@ bool isHolePlug(const QByteArray& name);
 // or the folder takes no more. Returns the plugs that stay, to be removed once the files are back.
 QList<QByteArray> plugHoles(const QString& folder, const ReorderSeams& seams);
 
-// Removes the plugs (and, with none given, every empty plug a run cut short left in the folder).
+// Removes the plugs.
 void removeHolePlugs(const QString& folder, const QList<QByteArray>& plugs, const ReorderSeams& seams);
+// Removes every empty plug or room holder a run cut short left in the folder.
+void removeLeftThrowaways(const QString& folder, const ReorderSeams& seams);

@@ -214,7 +214,7 @@ ReorderResult finishInterruptedReorder(const QString& folder, const ReorderSeams
     if (!result.ok())
         return result;
     // Plugs a run cut short left among the holes go once every file is back behind them.
-    removeHolePlugs(folder, {}, seams);
+    removeLeftThrowaways(folder, seams);
     return removeWorkFolder(folder, work, result, seams);
 }
 
@@ -259,7 +259,13 @@ ReorderResult reorderFolder(const QString& folder, const QList<QByteArray>& list
         result = moveAll(plan, {folder, work.path, outward, 1}, result, seams, {});
         if (!result.ok())
             return result;
-        const QList<QByteArray> plugs = plugHoles(folder, seams);
+        QList<QByteArray> plugs = plugHoles(folder, seams);
+        // Behind the plugs the files need room at the folder's end; where it cannot be made, the
+        // plugs go first and the files take the slots they came from, as before.
+        if (!plugs.isEmpty() && makeRoomFor(QFile::encodeName(folder), plan, seams) != 0) {
+            removeHolePlugs(folder, plugs, seams);
+            plugs.clear();
+        }
         result = moveAll(plan, {work.path, folder, ReorderSeams::Target::MayHoldIt, -1}, result, seams, {});
         removeHolePlugs(folder, plugs, seams);
         if (!result.ok())

@@ -98,6 +98,38 @@ QString workFolderOf(const QString& folder, const ReorderSeams& seams)
     return {};
 }
 
+int makeRoomFor(const QByteArray& folder, const QList<QByteArray>& names, const ReorderSeams& seams)
+{
+    int needed = 0;
+    for (const QByteArray& name : names)
+        needed += directorySlotsFor(name);
+    // Each holder may take fewer slots than its name suggests (exFAT packs more characters into an
+    // entry than FAT): count it at the smaller figure.
+    const int perHolder = std::min(1 + (kRoomHolderLength + 12) / 13, 2 + (kRoomHolderLength + 14) / 15);
+    QList<QByteArray> holders;
+    // What was made goes again, in reverse; on the way out of a failure its own errors tell nothing new.
+    const auto undo = [&] {
+        for (const QByteArray& holder : holders)
+            seams.removeFile(folder + '/' + holder);
+    };
+    for (int n = 0; n * perHolder < needed; ++n) {
+        const QByteArray holder = roomHolderName(n);
+        if (const int error = seams.makeFile(folder + '/' + holder)) {
+            undo();
+            return error;
+        }
+        holders << holder;
+    }
+    while (!holders.isEmpty()) {
+        if (const int error = seams.removeFile(folder + '/' + holders.constLast())) {
+            undo();
+            return error;
+        }
+        holders.removeLast();
+    }
+    return 0;
+}
+
 MadeWorkFolder makeWorkFolder(const QString& folder, const QList<QByteArray>& names, const ReorderSeams& seams)
 {
     const QByteArray parent = parentOf(folder);
@@ -124,34 +156,10 @@ MadeWorkFolder makeWorkFolder(const QString& folder, const QList<QByteArray>& na
         seams.removeFolder(work);
         return {{}, error, work};
     }
-    int needed = 0;
-    for (const QByteArray& name : names)
-        needed += directorySlotsFor(name);
-    // Each holder may take fewer slots than its name suggests (exFAT packs more characters into an
-    // entry than FAT): count it at the smaller figure.
-    const int perHolder = std::min(1 + (kRoomHolderLength + 12) / 13, 2 + (kRoomHolderLength + 14) / 15);
-    QList<QByteArray> holders;
-    // What was made goes again, in reverse; on the way out of a failure its own errors tell nothing new.
-    const auto undo = [&] {
-        for (const QByteArray& holder : holders)
-            seams.removeFile(work + '/' + holder);
+    if (const int error = makeRoomFor(work, names, seams)) {
         seams.removeFile(marker);
         seams.removeFolder(work);
-    };
-    for (int n = 0; n * perHolder < needed; ++n) {
-        const QByteArray holder = roomHolderName(n);
-        if (const int error = seams.makeFile(work + '/' + holder)) {
-            undo();
-            return {{}, error, work};
-        }
-        holders << holder;
-    }
-    while (!holders.isEmpty()) {
-        if (const int error = seams.removeFile(work + '/' + holders.constLast())) {
-            undo();
-            return {{}, error, work};
-        }
-        holders.removeLast();
+        return {{}, error, work};
     }
     return {QFile::decodeName(work), 0, {}};
 }

@@ -23,6 +23,12 @@ bool isRoomHolder(const QByteArray& name);
 // 15 characters on exFAT.
 int directorySlotsFor(const QByteArray& name);
 
+// Grows folder to hold entries of every name given, by filling it with throwaway entries and
+// removing them again: a FAT folder keeps the room it grew to, so moves into it cannot then run out
+// of room half way (where some FUSE drivers lose the entry). 0, or the system's error number of
+// the entry that could not be made; nothing of it is left either way.
+int makeRoomFor(const QByteArray& folder, const QList<QByteArray>& names, const ReorderSeams& seams);
+
 struct MadeWorkFolder {
     QString path; // empty when it could not be made
     int error = 0;
