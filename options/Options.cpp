@@ -21,6 +21,7 @@ Options Options::read(const platform::fs::IniFile& ini)
     o.ToolOpt = ini.readString(kOption, QStringLiteral("ToolOpt"), QString());
     o.isAutoTool = ini.readBool(kOption, QStringLiteral("isAutoTool"), false);
     o.isWritePlaylist = ini.readBool(kOption, QStringLiteral("isWritePlaylist"), false);
+    o.isNumberNames = ini.readBool(kOption, QStringLiteral("isNumberNames"), false);
     return o;
 }
 
@@ -37,4 +38,6 @@ void Options::write(platform::fs::IniFile& ini) const
     ini.writeBool(kOption, QStringLiteral("isAutoTool"), isAutoTool);
     if (isWritePlaylist || ini.hasKey(kOption, QStringLiteral("isWritePlaylist")))
         ini.writeBool(kOption, QStringLiteral("isWritePlaylist"), isWritePlaylist);
+    if (isNumberNames || ini.hasKey(kOption, QStringLiteral("isNumberNames")))
+        ini.writeBool(kOption, QStringLiteral("isNumberNames"), isNumberNames);
 }

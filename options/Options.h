@@ -21,10 +21,13 @@ struct Options {
     // Ours, not the original's: a transfer, a reorder and an update end by writing a playlist of
     // the folder's songs in list order into the destination (its folder's name, .m3u).
     bool isWritePlaylist = false;
+    // Ours too: the songs' names on the medium begin with their place in the list ("001 曲名.mp3"),
+    // for players that sort a folder's songs by name.
+    bool isNumberNames = false;
 
     // Reads the keys in their fixed order.
     static Options read(const platform::fs::IniFile& ini);
-    // Writes every key, in the same order. Our own key is written only when the option is on or the
+    // Writes every key, in the same order. Our own keys are written only when the option is on or the
     // file holds it already, so that a settings file of the original stays byte for byte.
     void write(platform::fs::IniFile& ini) const;
 };

@@ -21,7 +21,7 @@ TOptionBox::TOptionBox(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("オプション設定"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(platform::ui::defaultFormFont());
-    setFixedSize(549, 312);
+    setFixedSize(549, 336);
 
     platform::ui::placeLabel(this, QStringLiteral("Label1"), QStringLiteral("ミュージックファイルフォルダ"), 16, 16);
     Edit1 = platform::ui::place<QLineEdit>(this, QStringLiteral("Edit1"), QRect(16, 32, 465, 20));
@@ -55,14 +55,17 @@ TOptionBox::TOptionBox(QWidget* parent) : QDialog(parent)
     // Ours, beside the buttons so that every control of the original keeps its place.
     CheckBox4 = platform::ui::place<QCheckBox>(this, QStringLiteral("CheckBox4"), QRect(16, 284, 281, 17));
     CheckBox4->setText(QStringLiteral("転送先にプレイリストを書く（フォルダ名.m3u）"));
+    // Ours too, below the first: the dialog grew by its line.
+    CheckBox5 = platform::ui::place<QCheckBox>(this, QStringLiteral("CheckBox5"), QRect(16, 308, 513, 17));
+    CheckBox5->setText(QStringLiteral("転送先のファイル名に番号を付ける（例：001 曲名.mp3）"));
     Button1 = platform::ui::place<QPushButton>(this, QStringLiteral("Button1"), QRect(304, 280, 107, 25));
     Button1->setText(QStringLiteral("設定する"));
     Button1->setDefault(true);
     Button2 = platform::ui::place<QPushButton>(this, QStringLiteral("Button2"), QRect(424, 280, 105, 25));
     Button2->setText(QStringLiteral("キャンセル"));
 
-    QWidget* order[] = {Button1,   Button2, CheckBox1, Edit1,     Edit2, CSpinEdit1, Button3,
-                        CheckBox2, Edit3,   Button4,   CheckBox3, Edit5, Edit4,      CheckBox4};
+    QWidget* order[] = {Button1, Button2, CheckBox1, Edit1, Edit2, CSpinEdit1, Button3,  CheckBox2,
+                        Edit3,   Button4, CheckBox3, Edit5, Edit4, CheckBox4,  CheckBox5};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -84,6 +87,7 @@ void TOptionBox::setOptions(const Options& o)
     Edit5->setText(o.ToolOpt);
     CheckBox3->setChecked(o.isAutoTool);
     CheckBox4->setChecked(o.isWritePlaylist);
+    CheckBox5->setChecked(o.isNumberNames);
 }
 
 Options TOptionBox::options()
@@ -99,6 +103,7 @@ Options TOptionBox::options()
     o.ToolOpt = Edit5->text();
     o.isAutoTool = CheckBox3->isChecked();
     o.isWritePlaylist = CheckBox4->isChecked();
+    o.isNumberNames = CheckBox5->isChecked();
     return o;
 }
 

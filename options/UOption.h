@@ -32,6 +32,7 @@ public:
     QLineEdit* Edit5 = nullptr;
     QCheckBox* CheckBox3 = nullptr;
     QCheckBox* CheckBox4 = nullptr; // ours: a playlist written into the destination
+    QCheckBox* CheckBox5 = nullptr; // ours: numbered names on the medium
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
 

@@ -8,6 +8,7 @@
 #include "platform/text/SystemError.h"
 #include "platform/ui/MessageDlg.h"
 #include "platform/ui/WaitLoop.h"
+#include "tracklist/MediumNames.h"
 #include "tracklist/TrackRows.h"
 #include "transfer/CommandContext.h"
 #include "transfer/medium/CutShort.h"
@@ -39,7 +40,8 @@ std::vector<TransferPass> MediumVerdict::allRows(const std::vector<TransferPass>
         if (next < passes.size() && passes[next].row == row)
             all.push_back(passes[next]);
         else
-            all.push_back({row, m_context.folder(), rows.row(row).caption, rows.path(row), false});
+            all.push_back({row, m_context.folder(), mediumName(rows, row, m_context.options.isNumberNames),
+                           rows.path(row), false, 0, rows.row(row).caption});
     }
     return all;
 }
@@ -134,7 +136,7 @@ std::optional<OrderReport> MediumVerdict::judge(Why why)
     looking.list = [&seams, &folder, &now](const QString& listed) {
         return listed == folder ? now : seams.list(listed);
     };
-    const OrderReport report = checkOrder(allRows({}), looking);
+    const OrderReport report = checkOrder(allRows({}), looking, m_context.options.isNumberNames);
     const bool another = folder != m_folder;
     m_folder = folder;
     m_names = now.names;
@@ -159,7 +161,7 @@ void MediumVerdict::show(const std::vector<TransferPass>& passes, OrderRemedy re
     const QString folder = m_context.folder();
     // A command has just changed the medium: every file is looked at anew.
     m_sizes.clear();
-    const OrderReport report = checkOrder(allRows(passes), lookingAt(folder));
+    const OrderReport report = checkOrder(allRows(passes), lookingAt(folder), m_context.options.isNumberNames);
     // Where the folder cannot be read, the run's own facts stand: the rows whose copy failed.
     RedRows redRows = report.unreadableError ? failedPasses(passes) : redRowsOf(report);
     addCopyReasons(redRows, passes);
@@ -233,7 +235,7 @@ void MediumVerdict::nameCutShortSongs(RedRows& redRows, const QString& folder, b
 {
     // A file of the row's name and another size is said to be cut short where it is: the start of
     // the row's song, as the question before the run called it.
-    const CutShortSongs cut = findCutShortSongs(m_context.rows, folder, caseless);
+    const CutShortSongs cut = findCutShortSongs(m_context.rows, folder, caseless, m_context.options.isNumberNames);
     for (size_t i = 0; i < redRows.rows.size(); ++i) {
         if (std::find(cut.rows.begin(), cut.rows.end(), redRows.rows[i]) != cut.rows.end())
             redRows.reasons[i] = cutShortReason();
@@ -244,7 +246,8 @@ void MediumVerdict::offerCutShortSongs(const QString& destination)
 {
     m_cutShortKept.clear();
     const CutShortSongs cut =
-        findCutShortSongs(m_context.rows, destination, m_context.services().orderCheck.keepsEntryOrder(destination));
+        findCutShortSongs(m_context.rows, destination, m_context.services().orderCheck.keepsEntryOrder(destination),
+                          m_context.options.isNumberNames);
     if (cut.rows.empty())
         return;
     if (platform::ui::MessageDlg(cutShortQuestion(cut), platform::ui::MsgDlgType::Confirmation,

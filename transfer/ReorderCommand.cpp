@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLineEdit>
 
+#include "options/Options.h"
 #include "platform/fs/CopyFile.h"
 #include "platform/text/Codec.h"
 #include "platform/ui/MessageDlg.h"
@@ -11,6 +12,7 @@
 #include "transfer/CommandContext.h"
 #include "transfer/MediumVerdict.h"
 #include "transfer/destination/DestinationBar.h"
+#include "transfer/reorder/ListSongs.h"
 #include "transfer/reorder/ReorderMessages.h"
 #include "transfer/run/ProgressWindow.h"
 
@@ -20,9 +22,6 @@ ReorderCommand::ReorderCommand(CommandContext& context, MediumVerdict& verdict) 
 
 ReorderResult ReorderCommand::reorderUnder(ProgressWindow& window, const QString& destination)
 {
-    QList<QByteArray> listNames;
-    for (int row = 0; row < m_context.rows.count(); ++row)
-        listNames << QFile::encodeName(m_context.rows.row(row).caption);
     ReorderSeams offThread = m_context.services().reorder;
     offThread.move = [move = m_context.services().reorder.move](const QByteArray& from, const QByteArray& to,
                                                                 ReorderSeams::Target target) {
@@ -45,9 +44,21 @@ ReorderResult ReorderCommand::reorderUnder(ProgressWindow& window, const QString
         window.showPass(step > half ? step - half : step, half, platform::text::decode(name));
         return true;
     };
-    const ReorderResult result = reorderFolder(destination, listNames, offThread, progress);
+    const ReorderResult result = reorderFolder(destination, listSongsHere(destination), offThread, progress);
     platform::ui::runExcludingUserInput([&] { platform::fs::syncFileSystem(destination); });
     return result;
+}
+
+FindListSongs ReorderCommand::listSongsHere(const QString& destination) const
+{
+    return listSongsIn(m_context.rows, m_context.options.isNumberNames, destination,
+                       m_context.services().orderCheck.size);
+}
+
+int ReorderCommand::renamesAt(const QString& destination) const
+{
+    const platform::fs::DirectoryListing entries = m_context.services().reorder.list(destination);
+    return entries.error == 0 ? renamesIn(reorderPlan(entries, listSongsHere(destination))) : 0;
 }
 
 void ReorderCommand::N15Click()
@@ -68,12 +79,18 @@ void ReorderCommand::N15Click()
                                 "もう一度転送してください。"));
         return;
     }
-    if (platform::ui::MessageDlg(QStringLiteral("転送先のファイルを、リストの順に並べ直します。\n"
-                                                "ファイルはコピーし直さず、フォルダの中の並び順だけを変えます。"
-                                                "リストにないファイルは、リストのファイルのあとに元の順で並びます。"
-                                                "フォルダは元の場所のままです。\n"
-                                                "よろしいですか？"),
-                                 platform::ui::MsgDlgType::Confirmation, platform::ui::mbOK | platform::ui::mbCancel)
+    QString question = QStringLiteral("転送先のファイルを、リストの順に並べ直します。\n"
+                                      "ファイルはコピーし直さず、フォルダの中の並び順だけを変えます。"
+                                      "リストにないファイルは、リストのファイルのあとに元の順で並びます。"
+                                      "フォルダは元の場所のままです。\n");
+    // Songs under stale names come back under their names on the medium: the question says how many.
+    if (const int renames = renamesAt(destination); renames > 0)
+        question += QStringLiteral("%1曲のファイル名を、オプションの設定に合わせて付け直します（%2）。\n")
+                        .arg(renames)
+                        .arg(m_context.options.isNumberNames ? QStringLiteral("リストでの番号を付けた名前")
+                                                             : QStringLiteral("番号のない名前"));
+    if (platform::ui::MessageDlg(question + QStringLiteral("よろしいですか？"), platform::ui::MsgDlgType::Confirmation,
+                                 platform::ui::mbOK | platform::ui::mbCancel)
         != platform::ui::ModalResult::Ok)
         return;
     QString note;

@@ -17,8 +17,13 @@ public:
 
     // The reorder's moves under the progress window, each off the GUI thread.
     ReorderResult reorderUnder(ProgressWindow& window, const QString& destination);
+    // The list's songs in the destination, each to come back under its name on the medium.
+    FindListSongs listSongsHere(const QString& destination) const;
 
 private:
+    // How many songs the reorder would give new names.
+    int renamesAt(const QString& destination) const;
+
     CommandContext& m_context;
     MediumVerdict& m_verdict;
 };

@@ -49,18 +49,15 @@ void deleteUnlisted(const QString& folder, const QList<QByteArray>& names)
                  + platform::text::systemErrorText(failure));
 }
 
-// The folder's files already stand as a reorder would put them.
-bool standsInPlanOrder(const platform::fs::DirectoryListing& entries, const TrackRows& rows)
+// The folder's files already stand as a reorder would put them, under the names it would give them.
+bool standsInPlanOrder(const platform::fs::DirectoryListing& entries, const FindListSongs& findSongs)
 {
-    QList<QByteArray> listNames;
-    for (int row = 0; row < rows.count(); ++row)
-        listNames << QFile::encodeName(rows.row(row).caption);
-    QList<QByteArray> files;
+    QList<PlannedMove> files;
     for (qsizetype i = 0; i < entries.names.size(); ++i) {
         if (!entries.isFolder.value(i))
-            files << entries.names[i];
+            files.push_back({entries.names[i], entries.names[i]});
     }
-    return reorderPlan(entries, listNames) == files;
+    return reorderPlan(entries, findSongs) == files;
 }
 
 } // namespace
@@ -97,7 +94,8 @@ void UpdateCommand::N16Click()
                  + platform::text::systemErrorText(entries.error));
         return;
     }
-    const UpdatePlan plan = planUpdate(m_context.rows, destination, entries, platform::fs::fileSizeOrNone);
+    const UpdatePlan plan = planUpdate(m_context.rows, destination, entries, m_context.services().orderCheck.size,
+                                       m_context.options.isNumberNames);
     const std::optional<std::int64_t> freeBytes = platform::fs::knownFreeBytes(destination);
     const auto sayNoRoom = [&] {
         sayError(
@@ -111,7 +109,7 @@ void UpdateCommand::N16Click()
         sayNoRoom();
         return;
     }
-    if (plan.changesNothing() && standsInPlanOrder(entries, m_context.rows)) {
+    if (plan.changesNothing() && standsInPlanOrder(entries, m_reorder.listSongsHere(destination))) {
         m_verdict.show({}, OrderRemedy::EmptyAndTransfer, note + QStringLiteral("転送先はすでにリストと同じです。"));
         return;
     }
@@ -139,6 +137,7 @@ void UpdateCommand::N16Click()
             TransferEngine engine(m_context.rows, window,
                                   ProgressWindow::offTheGuiThread(m_context.services().copying));
             engine.onlyRows(plan.toCopy);
+            engine.numberNames(m_context.options.isNumberNames);
             passes = engine.run(m_context.options.TransWait);
         }
         // A medium lost during the copies is not reordered: the copy and its cause are said.

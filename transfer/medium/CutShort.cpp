@@ -15,6 +15,7 @@
 #include "platform/fs/FileIo.h"
 #include "platform/fs/PathParts.h"
 #include "platform/text/Codec.h"
+#include "tracklist/MediumNames.h"
 #include "tracklist/TrackRows.h"
 
 namespace {
@@ -58,7 +59,7 @@ bool beginsLike(const QString& cut, qint64 cutSize, const QString& source)
 
 } // namespace
 
-CutShortSongs findCutShortSongs(const TrackRows& rows, const QString& folder, bool caseless)
+CutShortSongs findCutShortSongs(const TrackRows& rows, const QString& folder, bool caseless, bool numbered)
 {
     CutShortSongs found;
     const platform::fs::DirectoryListing entries = platform::fs::listEntries(folder, QStringLiteral(".mp3"));
@@ -74,9 +75,9 @@ CutShortSongs findCutShortSongs(const TrackRows& rows, const QString& folder, bo
     const QString prefix = platform::fs::includeTrailingPathDelimiter(folder);
     std::set<QString> seen;
     for (int row = 0; row < rows.count(); ++row) {
-        const QString& caption = rows.row(row).caption;
-        const QString key = caseless ? caption.toCaseFolded() : caption;
-        if (!seen.insert(key).second || !platform::fs::isPlainFileName(caption))
+        const QString name = mediumName(rows, row, numbered);
+        const QString key = caseless ? name.toCaseFolded() : name;
+        if (!seen.insert(key).second || !platform::fs::isPlainFileName(name))
             continue;
         const auto there = onMedium.find(key);
         if (there == onMedium.end())

@@ -17,8 +17,8 @@ struct CutShortSongs {
 };
 
 // The cut-short songs of folder. On a medium that matches names without regard to case (caseless),
-// "A.MP3" is a row's "a.mp3".
-CutShortSongs findCutShortSongs(const TrackRows& rows, const QString& folder, bool caseless);
+// "A.MP3" is a row's "a.mp3". A row's name is its name on the medium, numbered or not.
+CutShortSongs findCutShortSongs(const TrackRows& rows, const QString& folder, bool caseless, bool numbered);
 
 // The one question before a transfer or an update that meets them: はい copies these again,
 // いいえ keeps them as they are.

@@ -13,6 +13,7 @@
 #include "platform/fs/Mounts.h"
 #include "platform/fs/PathParts.h"
 #include "platform/text/SystemError.h"
+#include "tracklist/MediumNames.h"
 #include "tracklist/TrackRows.h"
 
 namespace {
@@ -33,45 +34,58 @@ int longestIncreasing(const std::vector<int>& values)
 
 } // namespace
 
-OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheckSeams& seams)
+OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheckSeams& seams, bool staleNames)
 {
     OrderReport report;
     struct Folder {
         bool keepsOrder = false;
-        std::map<QString, std::pair<int, QString>> entries; // by key: position and the medium's name
-        std::set<QString> counted;
-        std::set<QString> listed; // the names the list's rows have taken so far
+        QStringList names;
         bool unreadable = false;
+        std::vector<size_t> passes; // the passes into this folder, in list order
         std::vector<int> listPositions;
     };
     std::map<QString, Folder> folders;
-    // On FAT and exFAT a name is found whatever its case; elsewhere only as it is.
-    const auto keyOf = [](const Folder& folder, const QString& name) {
-        return folder.keepsOrder ? name.toCaseFolded() : name;
-    };
-    for (const TransferPass& pass : passes) {
-        if (folders.count(pass.folder) == 0) {
-            Folder& folder = folders[pass.folder];
-            folder.keepsOrder = seams.keepsEntryOrder(pass.folder);
-            const FolderNames listing = seams.list(pass.folder);
-            if (isOutOfReach(listing.error)) {
-                folder.unreadable = true;
-                if (!report.unreadableError) {
-                    report.unreadableError = listing.error;
-                    report.unreadableFolder = pass.folder;
-                }
+    for (size_t p = 0; p < passes.size(); ++p) {
+        const TransferPass& pass = passes[p];
+        const bool seen = folders.count(pass.folder) != 0;
+        Folder& folder = folders[pass.folder];
+        folder.passes.push_back(p);
+        if (seen)
+            continue;
+        folder.keepsOrder = seams.keepsEntryOrder(pass.folder);
+        const FolderNames listing = seams.list(pass.folder);
+        if (isOutOfReach(listing.error)) {
+            folder.unreadable = true;
+            if (!report.unreadableError) {
+                report.unreadableError = listing.error;
+                report.unreadableFolder = pass.folder;
             }
-            const QStringList& names = listing.names;
-            for (int i = 0; i < names.size(); ++i)
-                folder.entries.emplace(keyOf(folder, names[i]), std::make_pair(i, names[i]));
-            report.listed.emplace(pass.folder, names);
         }
+        folder.names = listing.names;
+        report.listed.emplace(pass.folder, listing.names);
     }
     report.orderChecked = !folders.empty();
-    for (const TransferPass& pass : passes) {
+    // Each folder's songs are found together: a name belongs to one song only.
+    std::map<size_t, std::pair<int, bool>> foundOf; // by pass: the entry and whether its name is stale
+    std::map<size_t, bool> repeatedOf;
+    for (auto& [path, folder] : folders) {
+        std::vector<WantedSong> wanted;
+        for (const size_t p : folder.passes)
+            wanted.push_back({passes[p].name, passes[p].caption});
+        const QString prefix = platform::fs::includeTrailingPathDelimiter(path);
+        const SongsFound found = findSongs(
+            wanted, folder.names, folder.keepsOrder, staleNames && !folder.unreadable,
+            [&](int entry) { return seams.size(prefix + folder.names[entry]); },
+            [&](int song) { return seams.size(passes[folder.passes[static_cast<size_t>(song)]].source); });
+        for (size_t k = 0; k < folder.passes.size(); ++k) {
+            foundOf[folder.passes[k]] = {found.entry[k], found.stale[k]};
+            repeatedOf[folder.passes[k]] = found.repeated[k];
+        }
+    }
+    for (size_t p = 0; p < passes.size(); ++p) {
+        const TransferPass& pass = passes[p];
         Folder& folder = folders[pass.folder];
-        const QString key = keyOf(folder, pass.name);
-        if (!folder.listed.insert(key).second) {
+        if (repeatedOf[p]) {
             report.sameName.push_back(pass.row);
             continue;
         }
@@ -80,11 +94,11 @@ OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheck
             report.copied += pass.copied ? 1 : 0;
             continue;
         }
-        const auto found = folder.entries.find(key);
+        const auto [entry, stale] = foundOf[p];
         const std::int64_t sourceSize = seams.size(pass.source);
         std::int64_t targetSize = -1;
-        if (found != folder.entries.end())
-            targetSize = seams.size(platform::fs::includeTrailingPathDelimiter(pass.folder) + found->second.second);
+        if (entry >= 0)
+            targetSize = seams.size(platform::fs::includeTrailingPathDelimiter(pass.folder) + folder.names[entry]);
         const bool arrived = targetSize >= 0 && sourceSize >= 0 && targetSize == sourceSize;
         if (!arrived) {
             report.notArrived.push_back(pass.row);
@@ -92,10 +106,16 @@ OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheck
                 ++report.otherSize;
                 report.otherSizeRows.push_back(pass.row);
             }
-        } else if (folder.counted.insert(key).second) {
+        } else {
             ++report.present;
-            folder.listPositions.push_back(found->second.first);
-            report.songs.emplace_back(pass.folder, found->second.second);
+            report.songs.emplace_back(pass.folder, folder.names[entry]);
+            // A song under a stale name stands out of place whatever its entry's place.
+            if (stale) {
+                report.staleRows.push_back(pass.row);
+                report.staleNames << folder.names[entry];
+            } else {
+                folder.listPositions.push_back(entry);
+            }
         }
         if (pass.copied) {
             ++report.copied;
@@ -109,9 +129,31 @@ OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheck
         const int inOrder = longestIncreasing(folder.listPositions);
         report.outOfOrder += static_cast<int>(folder.listPositions.size()) - inOrder;
     }
+    report.outOfOrder += static_cast<int>(report.staleRows.size());
     if (!report.orderChecked)
         report.outOfOrder = 0;
     return report;
+}
+
+std::vector<int> rowsUnderStaleNames(const TrackRows& rows, const QString& folder, const OrderCheckSeams& seams)
+{
+    const FolderNames listing = seams.list(folder);
+    if (listing.error != 0)
+        return {};
+    std::vector<WantedSong> wanted;
+    for (int row = 0; row < rows.count(); ++row)
+        wanted.push_back({mediumName(rows, row, true), rows.row(row).caption});
+    const QString prefix = platform::fs::includeTrailingPathDelimiter(folder);
+    const SongsFound found = findSongs(
+        wanted, listing.names, seams.keepsEntryOrder(folder), true,
+        [&](int entry) { return seams.size(prefix + listing.names[entry]); },
+        [&](int song) { return seams.size(rows.path(song)); });
+    std::vector<int> stale;
+    for (int row = 0; row < rows.count(); ++row) {
+        if (found.stale[static_cast<size_t>(row)])
+            stale.push_back(row);
+    }
+    return stale;
 }
 
 OrderCheckSeams liveOrderCheckSeams()
@@ -164,6 +206,14 @@ QString orderSentence(const OrderReport& report, OrderRemedy remedy)
                         : QStringLiteral("「MP3ファイルを確認する」の「MP3を全部削除する」で転送先を空にしてから、"
                                          "もう一度転送してください。");
     }
+    if (!report.staleRows.empty())
+        sentence +=
+            QStringLiteral(
+                "リストのMP3ファイルのうち%1個は、転送先でリストでの位置と合わない名前になっています（赤い行）。")
+                .arg(static_cast<int>(report.staleRows.size()))
+            + (report.orderChecked && remedy == OrderRemedy::Update
+                   ? QStringLiteral("「転送先をリストに合わせる」で名前も直せます。")
+                   : QString());
     if (!report.notArrived.empty())
         sentence += QStringLiteral("リストのMP3ファイルのうち%1個は、転送先にありません（赤い行）。")
                         .arg(static_cast<int>(report.notArrived.size()));
@@ -192,15 +242,20 @@ RedRows redRowsOf(const OrderReport& report)
         red.rows.push_back(row);
         red.reasons.push_back(QStringLiteral("同じ名前の曲がリストの前の行にあるため、転送していません。"));
     }
+    for (size_t i = 0; i < report.staleRows.size(); ++i) {
+        red.rows.push_back(report.staleRows[i]);
+        red.reasons.push_back(QStringLiteral("転送先では %1 という名前で、リストでの位置と合っていません。")
+                                  .arg(report.staleNames.value(static_cast<qsizetype>(i))));
+    }
     return red;
 }
 
-QStringList repeatedNames(const TrackRows& rows, bool caseless)
+QStringList repeatedNames(const TrackRows& rows, bool caseless, bool numbered)
 {
     std::set<QString> taken;
     QStringList repeated;
     for (int i = 0; i < rows.count(); ++i) {
-        const QString& name = rows.row(i).caption;
+        const QString name = mediumName(rows, i, numbered);
         if (!taken.insert(caseless ? name.toCaseFolded() : name).second)
             repeated << name;
     }

@@ -26,6 +26,10 @@ struct OrderReport {
     // Rows whose name an earlier row of the list already takes in their folder: only the first
     // row of a name is copied. They are neither present nor in notArrived.
     std::vector<int> sameName;
+    // Rows whose song is there, whole, but under a stale name (a number that is not its place, or
+    // none where names are numbered): present, and out of order. Their names as the medium has them.
+    std::vector<int> staleRows;
+    QStringList staleNames;
     // A folder that could not be read at all (the medium pulled out, its driver gone): its rows
     // are judged neither way. The error number and the folder; 0 when every folder was read.
     int unreadableError = 0;
@@ -57,8 +61,14 @@ struct OrderCheckSeams {
 // put it there; on FAT and exFAT names match as the medium matches them, without regard to case.
 // Files out of order are counted as the fewest that would have to move: the list's files there
 // minus the longest run of them that stands in list order on the medium. A name the list holds
-// twice counts at its first row; the later rows of that name are counted apart (sameName).
-OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheckSeams& seams);
+// twice counts at its first row; the later rows of that name are counted apart (sameName). With
+// staleNames, a row whose name is not there is found under a stale name too (findSongs): such a
+// song counts as out of order.
+OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheckSeams& seams, bool staleNames = false);
+
+// The rows whose song is in folder under a stale name (findSongs): a transfer with numbered names
+// does not copy them again.
+std::vector<int> rowsUnderStaleNames(const TrackRows& rows, const QString& folder, const OrderCheckSeams& seams);
 
 // The real file systems: directory search, file sizes, and FAT or exFAT by the mount's type.
 OrderCheckSeams liveOrderCheckSeams();
@@ -77,16 +87,17 @@ QString orderSentence(const OrderReport& report, OrderRemedy remedy);
 
 // The rows the list draws red after a command, each with its reason in the status sentence's words
 // (the row's tooltip): not on the medium, a file of that name with another size, a name an earlier
-// row takes.
+// row takes, a stale name.
 struct RedRows {
     std::vector<int> rows;
     std::vector<QString> reasons;
 };
 RedRows redRowsOf(const OrderReport& report);
 
-// The captions of the rows whose name an earlier row already takes, in list order; on a medium
-// that matches names without regard to case (caseless), names that differ only in case are one.
-QStringList repeatedNames(const TrackRows& rows, bool caseless);
+// The captions of the rows whose name on the medium an earlier row already takes, in list order; on
+// a medium that matches names without regard to case (caseless), names that differ only in case are
+// one. Numbered names are never one.
+QStringList repeatedNames(const TrackRows& rows, bool caseless, bool numbered);
 // The question asked before a transfer that meets such rows: only the first row of each name is
 // copied.
 QString sameNameQuestion(const QStringList& repeated);

@@ -1,12 +1,14 @@
 #include "transfer/reorder/MediumUpdate.h"
 
-#include <map>
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include <QFile>
 
 #include "platform/fs/PathParts.h"
 #include "platform/text/Codec.h"
+#include "tracklist/MediumNames.h"
 #include "tracklist/TrackRows.h"
 
 namespace {
@@ -22,31 +24,52 @@ bool isMp3Name(const QByteArray& name)
 } // namespace
 
 UpdatePlan planUpdate(const TrackRows& rows, const QString& folder, const platform::fs::DirectoryListing& entries,
-                      const std::function<std::int64_t(const QString& path)>& sizeOf)
+                      const std::function<std::int64_t(const QString& path)>& sizeOf, bool numbered)
 {
     UpdatePlan plan;
-    std::map<QString, qsizetype> onMedium;
-    for (qsizetype i = 0; i < entries.names.size(); ++i)
-        onMedium.emplace(platform::fs::caselessKey(entries.names[i]), i);
+    plan.numbered = numbered;
     const QString prefix = platform::fs::includeTrailingPathDelimiter(folder);
-    std::set<QString> listed;
-    for (int row = 0; row < rows.count(); ++row) {
-        const QString caption = rows.row(row).caption;
-        const QString key = platform::fs::caselessKey(QFile::encodeName(caption));
-        if (!listed.insert(key).second) {
-            plan.sameName << caption;
-            continue;
-        }
-        if (!platform::fs::isPlainFileName(caption))
-            continue;
-        if (onMedium.count(key) == 0) {
-            plan.toCopy.push_back(row);
-            plan.copyBytes += std::max<std::int64_t>(sizeOf(rows.path(row)), 0);
+    QStringList files;
+    std::vector<qsizetype> entryOf; // each file's place in the listing
+    for (qsizetype i = 0; i < entries.names.size(); ++i) {
+        if (!entries.isFolder.value(i)) {
+            files << QFile::decodeName(entries.names[i]);
+            entryOf.push_back(i);
         }
     }
+    std::vector<WantedSong> wanted;
+    for (int row = 0; row < rows.count(); ++row)
+        wanted.push_back({mediumName(rows, row, numbered), rows.row(row).caption});
+    // The folders' names count too: a row of a folder's name is never copied over it.
+    std::set<QString> folderNames;
     for (qsizetype i = 0; i < entries.names.size(); ++i) {
-        const QByteArray& name = entries.names[i];
-        if (entries.isFolder.value(i) || !isMp3Name(name) || listed.count(platform::fs::caselessKey(name)))
+        if (entries.isFolder.value(i))
+            folderNames.insert(platform::fs::caselessKey(entries.names[i]));
+    }
+    const SongsFound found = findSongs(
+        wanted, files, true, true, [&](int entry) { return sizeOf(prefix + files[entry]); },
+        [&](int song) { return sizeOf(rows.path(song)); });
+    std::vector<bool> taken(static_cast<size_t>(files.size()), false);
+    for (int row = 0; row < rows.count(); ++row) {
+        const size_t k = static_cast<size_t>(row);
+        if (found.repeated[k]) {
+            plan.sameName << wanted[k].name;
+            continue;
+        }
+        if (found.entry[k] >= 0) {
+            taken[static_cast<size_t>(found.entry[k])] = true;
+            plan.renamed += found.stale[k] ? 1 : 0;
+            continue;
+        }
+        if (!platform::fs::isPlainFileName(wanted[k].name) || !mediumCanHoldName(wanted[k].name)
+            || folderNames.count(wanted[k].name.toCaseFolded()))
+            continue;
+        plan.toCopy.push_back(row);
+        plan.copyBytes += std::max<std::int64_t>(sizeOf(rows.path(row)), 0);
+    }
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QByteArray& name = entries.names[entryOf[static_cast<size_t>(i)]];
+        if (taken[static_cast<size_t>(i)] || !isMp3Name(name))
             continue;
         plan.unlisted << name;
         plan.unlistedBytes += std::max<std::int64_t>(sizeOf(prefix + QFile::decodeName(name)), 0);
@@ -69,6 +92,11 @@ QString updateQuestion(const UpdatePlan& plan)
         text = QStringLiteral("リストにない%1個のファイルを削除して、リストの順に並べ直します。").arg(deletions);
     else
         text = QStringLiteral("転送先のファイルを、リストの順に並べ直します。");
+    if (plan.renamed > 0)
+        text +=
+            QStringLiteral("\n%1曲のファイル名を、オプションの設定に合わせて付け直します（%2）。")
+                .arg(plan.renamed)
+                .arg(plan.numbered ? QStringLiteral("リストでの番号を付けた名前") : QStringLiteral("番号のない名前"));
     text += QStringLiteral("\nコピーは足りない曲だけで、転送先のファイルを上書きすることはありません。");
     if (!plan.sameName.isEmpty()) {
         // Two rows of one name cannot both be there: the first of each is the one that counts.

@@ -88,19 +88,41 @@ struct Moves {
     int waitingStep;
 };
 
-// Moves names in order, stopping at the user's word or at the first failure. After a failure both
+// Which of a planned move's names a half of the moves takes from and gives.
+enum class Naming { AsItIs, AsWanted, FromNowToWanted };
+
+QByteArray fromName(const PlannedMove& move, Naming naming)
+{
+    return naming == Naming::AsWanted ? move.wanted : move.now;
+}
+
+QByteArray toName(const PlannedMove& move, Naming naming)
+{
+    return naming == Naming::AsItIs ? move.now : move.wanted;
+}
+
+QList<PlannedMove> unrenamed(const QList<QByteArray>& names)
+{
+    QList<PlannedMove> moves;
+    for (const QByteArray& name : names)
+        moves.push_back({name, name});
+    return moves;
+}
+
+// Moves files in order, stopping at the user's word or at the first failure. After a failure both
 // places are looked at, so that the result says truly where the entry is.
-ReorderResult moveAll(const QList<QByteArray>& names, const Moves& moves, ReorderResult result,
+ReorderResult moveAll(const QList<PlannedMove>& plan, Naming naming, const Moves& moves, ReorderResult result,
                       const ReorderSeams& seams, const std::function<bool(int, const QByteArray&)>& proceed)
 {
-    for (int i = 0; i < names.size(); ++i) {
-        const QByteArray& name = names[i];
-        if (proceed && !proceed(i, name)) {
+    for (int i = 0; i < plan.size(); ++i) {
+        const QByteArray name = fromName(plan[i], naming);
+        const QByteArray target = toName(plan[i], naming);
+        if (proceed && !proceed(i, target)) {
             result.outcome = Outcome::Stopped;
             return result;
         }
         const QByteArray from = inFolder(moves.from, name);
-        const QByteArray to = inFolder(moves.to, name);
+        const QByteArray to = inFolder(moves.to, target);
         const int error = seams.move(from, to, moves.target);
         if (error == 0) {
             result.waiting += moves.waitingStep;
@@ -111,7 +133,7 @@ ReorderResult moveAll(const QList<QByteArray>& names, const Moves& moves, Reorde
         if (!here.exists && there.exists)
             result.waiting += moves.waitingStep; // moved after all, whatever the driver said
         result.nameAtNeither = here.known && there.known && !here.exists && !there.exists
-                               && !listedIn(moves.from, name, seams) && !listedIn(moves.to, name, seams);
+                               && !listedIn(moves.from, name, seams) && !listedIn(moves.to, target, seams);
         // A look may still be answered from the driver's cache after the medium went.
         result.mediumOutOfReach = !here.known || !there.known || platform::fs::isMediumGoneError(error);
         result.outcome = Outcome::Failed;
@@ -122,18 +144,36 @@ ReorderResult moveAll(const QList<QByteArray>& names, const Moves& moves, Reorde
     return result;
 }
 
-// Whether the plan's files stand in the folder in the plan's order.
-bool standsInPlanOrder(const QString& folder, const QList<QByteArray>& plan, const ReorderSeams& seams)
+// Whether the plan's files stand in the folder in the plan's order, under their wanted names.
+bool standsInPlanOrder(const QString& folder, const QList<PlannedMove>& plan, const ReorderSeams& seams)
 {
     const platform::fs::DirectoryListing entries = seams.list(folder);
     if (entries.error != 0)
         return true; // nothing to be learnt: the verdict says what it can
     qsizetype next = 0;
     for (const QByteArray& name : entries.names) {
-        if (next < plan.size() && name == plan[next])
+        if (next < plan.size() && name == plan[next].wanted)
             ++next;
     }
     return next == plan.size();
+}
+
+// The slots the folder needs beyond those its files free: names that grow on their way back.
+int slotsGained(const QList<PlannedMove>& plan)
+{
+    int gained = 0;
+    for (const PlannedMove& move : plan)
+        gained += directorySlotsFor(move.wanted) - directorySlotsFor(move.now);
+    return gained;
+}
+
+// For each file the longer of its two names: the work folder holds it under either.
+QList<QByteArray> longerNames(const QList<PlannedMove>& plan)
+{
+    QList<QByteArray> names;
+    for (const PlannedMove& move : plan)
+        names << (directorySlotsFor(move.wanted) > directorySlotsFor(move.now) ? move.wanted : move.now);
+    return names;
 }
 
 // Removes the marker and the emptied work folder.
@@ -166,25 +206,47 @@ ReorderSeams liveReorderSeams()
     return seams;
 }
 
-QList<QByteArray> reorderPlan(const platform::fs::DirectoryListing& entries, const QList<QByteArray>& listNames)
+FindListSongs songsByName(const QList<QByteArray>& listNames)
 {
-    std::map<QString, QByteArray> files; // the medium's name of each file, by its key
+    return [listNames](const QList<QByteArray>& files) {
+        std::map<QString, QByteArray> byKey; // the medium's name of each file, by its key
+        for (const QByteArray& file : files)
+            byKey.emplace(platform::fs::caselessKey(file), file);
+        std::set<QByteArray> taken;
+        QList<PlannedMove> songs;
+        for (const QByteArray& listed : listNames) {
+            const auto found = byKey.find(platform::fs::caselessKey(listed));
+            if (found != byKey.end() && taken.insert(found->second).second)
+                songs.push_back({found->second, found->second});
+        }
+        return songs;
+    };
+}
+
+QList<PlannedMove> reorderPlan(const platform::fs::DirectoryListing& entries, const FindListSongs& findSongs)
+{
+    QList<QByteArray> files;
     for (qsizetype i = 0; i < entries.names.size(); ++i) {
         if (!entries.isFolder.value(i))
-            files.emplace(platform::fs::caselessKey(entries.names[i]), entries.names[i]);
+            files << entries.names[i];
     }
+    QList<PlannedMove> plan = findSongs(files);
     std::set<QByteArray> taken;
-    QList<QByteArray> plan;
-    for (const QByteArray& listed : listNames) {
-        const auto found = files.find(platform::fs::caselessKey(listed));
-        if (found != files.end() && taken.insert(found->second).second)
-            plan << found->second;
-    }
-    for (qsizetype i = 0; i < entries.names.size(); ++i) {
-        if (!entries.isFolder.value(i) && taken.insert(entries.names[i]).second)
-            plan << entries.names[i];
+    for (const PlannedMove& song : plan)
+        taken.insert(song.now);
+    for (const QByteArray& file : files) {
+        if (taken.insert(file).second)
+            plan.push_back({file, file});
     }
     return plan;
+}
+
+QList<QByteArray> reorderPlan(const platform::fs::DirectoryListing& entries, const QList<QByteArray>& listNames)
+{
+    QList<QByteArray> names;
+    for (const PlannedMove& move : reorderPlan(entries, songsByName(listNames)))
+        names << move.wanted;
+    return names;
 }
 
 ReorderResult finishInterruptedReorder(const QString& folder, const ReorderSeams& seams)
@@ -209,7 +271,7 @@ ReorderResult finishInterruptedReorder(const QString& folder, const ReorderSeams
             files << name;
     }
     result.waiting = static_cast<int>(files.size());
-    result = moveAll(files, {work, folder, targetOf(folder, seams), -1}, result, seams, {});
+    result = moveAll(unrenamed(files), Naming::AsItIs, {work, folder, targetOf(folder, seams), -1}, result, seams, {});
     result.movedBack = static_cast<int>(files.size()) - result.waiting;
     if (!result.ok())
         return result;
@@ -221,15 +283,27 @@ ReorderResult finishInterruptedReorder(const QString& folder, const ReorderSeams
 ReorderResult reorderFolder(const QString& folder, const QList<QByteArray>& listNames, const ReorderSeams& seams,
                             const ReorderProgress& progress)
 {
+    return reorderFolder(folder, songsByName(listNames), seams, progress);
+}
+
+ReorderResult reorderFolder(const QString& folder, const FindListSongs& findSongs, const ReorderSeams& seams,
+                            const ReorderProgress& progress)
+{
     if (ReorderResult finished = finishInterruptedReorder(folder, seams); !finished.ok())
         return finished;
     const platform::fs::DirectoryListing entries = seams.list(folder);
     if (entries.error != 0)
         return failure(Outcome::Failed, entries.error, QFile::encodeName(folder));
-    const QList<QByteArray> plan = reorderPlan(entries, listNames);
+    const QList<PlannedMove> plan = reorderPlan(entries, findSongs);
     if (plan.isEmpty())
         return {};
-    const MadeWorkFolder work = makeWorkFolder(folder, plan, seams);
+    // Names that grow need their room in the folder before anything moves: while its files are
+    // all there, what it cannot hold is refused with nothing moved.
+    if (const int gained = slotsGained(plan); gained > 0) {
+        if (const int error = makeRoomForSlots(QFile::encodeName(folder), gained, seams))
+            return failure(Outcome::NoRoom, error, QFile::encodeName(folder));
+    }
+    const MadeWorkFolder work = makeWorkFolder(folder, longerNames(plan), seams);
     if (work.path.isEmpty())
         return failure(Outcome::NoRoom, work.error, work.failed);
     ReorderResult result;
@@ -238,16 +312,17 @@ ReorderResult reorderFolder(const QString& folder, const QList<QByteArray>& list
     // Out in the wanted order, so that the work folder holds them in that order too: a run cut
     // short in either half is finished by moving back what the work folder holds, as it stands.
     // The work folder holds nothing but its marker, whose name no file of the folder can have.
-    const bool markerClash = std::any_of(plan.begin(), plan.end(), [&](const QByteArray& name) {
-        return platform::fs::caselessKey(name) == platform::fs::caselessKey(workFolderMarker(folder));
+    const bool markerClash = std::any_of(plan.begin(), plan.end(), [&](const PlannedMove& move) {
+        return platform::fs::caselessKey(move.now) == platform::fs::caselessKey(workFolderMarker(folder))
+               || platform::fs::caselessKey(move.wanted) == platform::fs::caselessKey(workFolderMarker(folder));
     });
     const auto outward = markerClash ? ReorderSeams::Target::MayHoldIt : ReorderSeams::Target::WasEmpty;
-    result = moveAll(plan, {folder, work.path, outward, 1}, result, seams,
+    result = moveAll(plan, Naming::AsItIs, {folder, work.path, outward, 1}, result, seams,
                      [&](int i, const QByteArray& name) { return !progress || progress(i + 1, steps, name); });
     if (!result.ok())
         return result;
     // Only folders are left in the folder now; a folder seen empty needs no look per entry.
-    result = moveAll(plan, {work.path, folder, targetOf(folder, seams), -1}, result, seams,
+    result = moveAll(plan, Naming::FromNowToWanted, {work.path, folder, targetOf(folder, seams), -1}, result, seams,
                      [&](int i, const QByteArray& name) {
                          return !progress || progress(static_cast<int>(plan.size()) + i + 1, steps, name);
                      });
@@ -256,17 +331,21 @@ ReorderResult reorderFolder(const QString& folder, const QList<QByteArray>& list
     // A short name may have taken a hole among the subfolders that the longer names before it
     // could not: then the files go out once more and come back behind plugged holes.
     if (seams.keepsEntryOrder && seams.keepsEntryOrder(folder) && !standsInPlanOrder(folder, plan, seams)) {
-        result = moveAll(plan, {folder, work.path, outward, 1}, result, seams, {});
+        result = moveAll(plan, Naming::AsWanted, {folder, work.path, outward, 1}, result, seams, {});
         if (!result.ok())
             return result;
         QList<QByteArray> plugs = plugHoles(folder, seams);
+        QList<QByteArray> wanted;
+        for (const PlannedMove& move : plan)
+            wanted << move.wanted;
         // Behind the plugs the files need room at the folder's end; where it cannot be made, the
         // plugs go first and the files take the slots they came from, as before.
-        if (!plugs.isEmpty() && makeRoomFor(QFile::encodeName(folder), plan, seams) != 0) {
+        if (!plugs.isEmpty() && makeRoomFor(QFile::encodeName(folder), wanted, seams) != 0) {
             removeHolePlugs(folder, plugs, seams);
             plugs.clear();
         }
-        result = moveAll(plan, {work.path, folder, ReorderSeams::Target::MayHoldIt, -1}, result, seams, {});
+        result = moveAll(plan, Naming::AsWanted, {work.path, folder, ReorderSeams::Target::MayHoldIt, -1}, result,
+                         seams, {});
         removeHolePlugs(folder, plugs, seams);
         if (!result.ok())
             return result;

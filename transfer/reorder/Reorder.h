@@ -45,9 +45,25 @@ struct ReorderResult {
 // entry's name. Returns false to stop before that move.
 using ReorderProgress = std::function<bool(int step, int steps, const QByteArray& name)>;
 
-// The plan a folder is put back in: its files whose names are in the list (matched as the medium
-// matches names, without regard to case), in list order and each once, under the names the medium
-// holds; then every other file in the order it had. Folders are not part of it.
+// One file of a reorder's plan: the name it has in the folder, and the name it comes back under
+// (the same, unless the list's song stands under a stale name).
+struct PlannedMove {
+    QByteArray now;
+    QByteArray wanted;
+    bool operator==(const PlannedMove& other) const = default;
+};
+
+// The list's songs in a folder's files (the listing without its folders), in list order and each
+// once: the entry of each and the name it is to have.
+using FindListSongs = std::function<QList<PlannedMove>(const QList<QByteArray>& files)>;
+
+// The songs whose names are in the list, matched as the medium matches names (without regard to
+// case), each under the name the medium holds: no song is renamed.
+FindListSongs songsByName(const QList<QByteArray>& listNames);
+
+// The plan a folder is put back in: the list's songs, in list order; then every other file in the
+// order it had. Folders are not part of it.
+QList<PlannedMove> reorderPlan(const platform::fs::DirectoryListing& entries, const FindListSongs& findSongs);
 QList<QByteArray> reorderPlan(const platform::fs::DirectoryListing& entries, const QList<QByteArray>& listNames);
 
 // The work folder that belongs to folder, when one is there (a run cut short left it); empty when
@@ -59,8 +75,13 @@ QString workFolderOf(const QString& folder, const ReorderSeams& seams);
 // Nothing happens without one.
 ReorderResult finishInterruptedReorder(const QString& folder, const ReorderSeams& seams);
 
-// Puts folder in the order of reorderPlan. Before the first move the work folder is made and given
-// room for every entry; where that cannot be done nothing moves. A failed move stops the run at
-// once, with each file in one of the two folders: the next finishInterruptedReorder puts them back.
+// Puts folder in the order of reorderPlan, each file under its wanted name: out into the work
+// folder under the name it has, back under the one it is to have, so that two songs that swap
+// names never meet. Before the first move the work folder is made and given room for every entry,
+// and the folder room for names longer than before; where that cannot be done nothing moves. A
+// failed move stops the run at once, with each file whole in one of the two folders under one of
+// its two names: the next finishInterruptedReorder puts them back.
+ReorderResult reorderFolder(const QString& folder, const FindListSongs& findSongs, const ReorderSeams& seams,
+                            const ReorderProgress& progress = {});
 ReorderResult reorderFolder(const QString& folder, const QList<QByteArray>& listNames, const ReorderSeams& seams,
                             const ReorderProgress& progress = {});

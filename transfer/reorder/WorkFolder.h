@@ -28,6 +28,8 @@ int directorySlotsFor(const QByteArray& name);
 // of room half way (where some FUSE drivers lose the entry). 0, or the system's error number of
 // the entry that could not be made; nothing of it is left either way.
 int makeRoomFor(const QByteArray& folder, const QList<QByteArray>& names, const ReorderSeams& seams);
+// The same for so many slots.
+int makeRoomForSlots(const QByteArray& folder, int slots, const ReorderSeams& seams);
 
 struct MadeWorkFolder {
     QString path; // empty when it could not be made

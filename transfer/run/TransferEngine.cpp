@@ -1,6 +1,7 @@
 #include "transfer/run/TransferEngine.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <set>
 #include <utility>
@@ -8,6 +9,7 @@
 #include <QScopeGuard>
 
 #include "platform/fs/PathParts.h"
+#include "tracklist/MediumNames.h"
 #include "tracklist/TrackRows.h"
 
 QString progressText(int number, int count, const QString& caption)
@@ -81,9 +83,12 @@ std::vector<TransferPass> TransferEngine::run(int transWait)
         m_view.processMessages();
         if (i >= m_rows.count())
             break;
-        TransferPass pass{i, m_view.destination(), m_rows.row(i).caption, m_rows.path(i), false};
+        TransferPass pass{i, m_view.destination(), mediumName(m_rows, i, m_numbered), m_rows.path(i), false};
+        pass.caption = m_rows.row(i).caption;
         FlushCopy flush;
-        if (platform::fs::isPlainFileName(pass.name)) {
+        if (!mediumCanHoldName(pass.name)) {
+            pass.error = ENAMETOOLONG;
+        } else if (platform::fs::isPlainFileName(pass.name)) {
             flush = m_seams.copy(pass.source, platform::fs::includeTrailingPathDelimiter(pass.folder) + pass.name);
             written.insert(pass.folder);
             if (!flush && m_seams.copyError)

@@ -43,23 +43,25 @@ int transferWaitMs(int transWait);
 // One transfer: every row copied to the destination folder, one at a time, in list order. The
 // rows are counted afresh at each pass and the destination and the row are read at the moment of
 // their copy, since the window takes commands while the run processes messages. A row whose
-// caption is no plain file name would put its copy outside the folder; that pass fails like any
-// failed copy. While a file is flushed to the medium the next one is already copied (its entry is
-// made after the previous one's, so the order on the medium stays the list's); a file counts as
-// copied, the bar moves and its wait begins only when its own flush has returned. The stop button
-// and the end of the run wait for the flush in flight. Every folder written to is flushed on
-// every way out of the run.
+// name is no plain file name would put its copy outside the folder, and one longer than a medium
+// holds would be cut: those passes fail like any failed copy. While a file is flushed to the medium the next one is
+// already copied (its entry is made after the previous one's, so the order on the medium stays the list's); a file
+// counts as copied, the bar moves and its wait begins only when its own flush has returned. The stop button and the end
+// of the run wait for the flush in flight. Every folder written to is flushed on every way out of the run.
 class TransferEngine {
 public:
     TransferEngine(const TrackRows& rows, TransferView& view, TransferSeams seams);
     // Copies only these rows, in this order, counted as a run of their own (the list is held
     // meanwhile); by default every row.
     void onlyRows(std::vector<int> rows) { m_only = std::move(rows); }
+    // Copies under numbered names (the row's place first); by default under the captions.
+    void numberNames(bool numbered) { m_numbered = numbered; }
     // Returns the passes made, in order.
     std::vector<TransferPass> run(int transWait);
 
 private:
     std::vector<int> m_only;
+    bool m_numbered = false;
     const TrackRows& m_rows;
     TransferView& m_view;
     TransferSeams m_seams;
