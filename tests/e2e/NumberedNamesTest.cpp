@@ -1,0 +1,145 @@
+// Numbered names on a real FAT medium: the songs' names begin with their place in the list, so that
+// players that sort a folder by name play the list in order too. Read back by mtools: directory
+// order and the long names sorted as bytes both equal the list, after every command.
+#include <algorithm>
+
+#include <QStatusBar>
+
+#include "e2e/FatMedium.h"
+
+namespace {
+
+class NumberedNames : public FatMedium {
+protected:
+    // The list's songs as they should stand: "001 caption", … in list order.
+    static QStringList numbered(const QStringList& captions)
+    {
+        QStringList names;
+        const int width = std::max(3, static_cast<int>(QString::number(captions.size()).size()));
+        for (qsizetype i = 0; i < captions.size(); ++i)
+            names << QStringLiteral("%1 ").arg(i + 1, width, 10, QLatin1Char('0')) + captions[i];
+        return names;
+    }
+    // The folder's MP3 files in directory order.
+    QStringList songsOnMedium()
+    {
+        QStringList songs = entries(QStringLiteral("MUSIC"));
+        songs.removeIf([](const QString& name) { return !name.endsWith(QStringLiteral(".mp3"), Qt::CaseInsensitive); });
+        return songs;
+    }
+    // Unmounted, the medium as another reader sees it: in list order by entries and by names sorted
+    // as bytes, each song whole, the playlist naming each once as it stands, the file system clean.
+    void expectInOrder(const QStringList& names, const QStringList& sources, bool sortedToo = true)
+    {
+        unmount();
+        ASSERT_FALSE(mounted);
+        const QStringList songs = songsOnMedium();
+        EXPECT_EQ(songs, names);
+        QList<QByteArray> sorted;
+        for (const QString& name : songs)
+            sorted << name.toUtf8();
+        std::sort(sorted.begin(), sorted.end());
+        QStringList byName;
+        for (const QByteArray& name : sorted)
+            byName << QString::fromUtf8(name);
+        if (sortedToo) {
+            EXPECT_EQ(byName, names) << "sorted by name";
+        }
+        for (qsizetype i = 0; i < names.size() && i < sources.size(); ++i)
+            EXPECT_EQ(contentOnMedium(QStringLiteral("MUSIC/") + names[i]),
+                      fixtures::readFile(music.path() + QLatin1Char('/') + sources[i]))
+                << names[i].toStdString();
+        QByteArray playlist;
+        for (const QString& name : names)
+            playlist += name.toUtf8() + "\r\n";
+        EXPECT_EQ(contentOnMedium(QStringLiteral("MUSIC/MUSIC.m3u")), "#EXTM3U\r\n" + playlist);
+        expectClean();
+        mount();
+    }
+    // Rows in the list as captions.
+    QStringList captions()
+    {
+        QStringList names;
+        for (int row = 0; row < form->Rows->count(); ++row)
+            names << form->Rows->caption(row);
+        return names;
+    }
+    void listAndAimNumbered(const QStringList& names)
+    {
+        form->settings().isNumberNames = true;
+        form->settings().isWritePlaylist = true;
+        listAndAim(names);
+    }
+};
+
+// A list whose captions sort in another order than the list: Zebra before Apple, names numbered
+// by hand that collide, one name twice from two albums, names that differ only in case. The
+// transfer, then the list changed (moved, added, removed) and 合わせる, then the option off and
+// 合わせる again: every time the medium plays the list in order by entries and by names.
+TEST_F(NumberedNames, EveryOrderAgreesWithTheListAfterEveryCommand)
+{
+    for (const int fatBits : {32, 16}) {
+        SCOPED_TRACE(fatBits);
+        unmount();
+        makeImage(fatBits == 32 ? 40000 : 20000, fatBits);
+        ASSERT_TRUE(run(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC")}));
+        mount();
+        QDir(music.path()).removeRecursively();
+        QDir().mkpath(music.path());
+        QDir().mkpath(music.path() + QStringLiteral("/other"));
+        const QStringList first = {QStringLiteral("Zebra.mp3"), QStringLiteral("Apple.mp3"),
+                                   QStringLiteral("01 Intro.mp3"), QStringLiteral("2 Intro.mp3"),
+                                   QStringLiteral("apple.mp3")};
+        for (const QString& name : first)
+            song(name, 3000 + name.size() + (name.startsWith(QLatin1Char('a')) ? 7 : 0));
+        // The same caption again, another album's song.
+        const QString other = fixtures::writeFile(music.path() + QStringLiteral("/other"), QStringLiteral("Zebra.mp3"),
+                                                  QByteArray(4321, 'z'));
+        listAndAimNumbered(first);
+        form->trackList().AddFile(other);
+        const size_t asked = dialogs.asked().size();
+        trigger("T2");
+        EXPECT_EQ(form->statusBar()->currentMessage(),
+                  QStringLiteral("リストのMP3ファイル6個は、転送先ですべてリストの順に並んでいます。プレイリスト MUSIC.m3u "
+                                 "を書きました。"));
+        EXPECT_EQ(dialogs.asked().size(), asked) << "two rows of one caption get two names: nothing asked";
+        const QStringList firstNames = numbered(captions());
+        expectInOrder(firstNames, first + QStringList{QStringLiteral("other/Zebra.mp3")});
+
+        // The list changed: the other album's Zebra second, Apple gone, a new song inserted.
+        form->Rows->move(5, 1);
+        form->Rows->remove(2); // Apple.mp3
+        form->trackList().AddFile(song(QStringLiteral("Mango.mp3"), 5555));
+        form->Rows->move(form->Rows->count() - 1, 2);
+        const QStringList second = captions();
+        dialogs.answerMessage(platform::ui::ModalResult::Yes);
+        trigger("N16");
+        const QString question = dialogs.asked().back().message.text;
+        EXPECT_TRUE(question.startsWith(
+            QStringLiteral("1曲をコピーし、リストにない1個のファイルを削除して、リストの順に並べ直します。\n"
+                           "4曲のファイル名を、オプションの設定に合わせて付け直します（リストでの番号を付けた名前）。")))
+            << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("\n　002 Apple.mp3"))) << "the song the list lost";
+        EXPECT_EQ(form->statusBar()->currentMessage(),
+                  QStringLiteral("リストのMP3ファイル6個は、転送先ですべてリストの順に並んでいます。プレイリスト MUSIC.m3u "
+                                 "を書きました。"));
+        QStringList sources = second;
+        sources[1] = QStringLiteral("other/Zebra.mp3");
+        expectInOrder(numbered(second), sources);
+
+        // The option off: the verdict sees bare names only; the next 合わせる takes the numbers
+        // away, copying and deleting nothing but the row the list lost.
+        form->Rows->remove(1); // two rows of one caption cannot both stand under it
+        form->settings().isNumberNames = false;
+        dialogs.answerMessage(platform::ui::ModalResult::Yes);
+        trigger("N16");
+        const QString back = dialogs.asked().back().message.text;
+        EXPECT_TRUE(back.startsWith(QStringLiteral("リストにない1個のファイルを削除して、リストの順に並べ直します。")))
+            << back.toStdString();
+        EXPECT_TRUE(back.contains(QStringLiteral("5曲のファイル名を、オプションの設定に合わせて付け直します（番号のない名前）")))
+            << back.toStdString();
+        expectInOrder(captions(), captions(), false);
+    }
+}
+
+} // namespace
