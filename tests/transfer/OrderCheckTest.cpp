@@ -189,4 +189,38 @@ TEST_F(OrderCheck, NothingOnTheMediumAndNothingCopiedSaysNothingOfTheOrder)
     EXPECT_EQ(verdictInBrief(checkOrder({}, seams)), QStringLiteral("転送先：0曲"));
 }
 
+// With numbered names a song under a stale name is there, and out of order: its row turns red
+// with the name it has, and the sentence says so. Without them, only exact names count.
+TEST_F(OrderCheck, ASongUnderAStaleNameIsThereButOutOfOrder)
+{
+    const auto numberedPass = [&](const QString& name, const QString& caption) {
+        pass(QStringLiteral("/fat"), caption, false);
+        passes.back().name = name;
+        passes.back().caption = caption;
+    };
+    numberedPass(QStringLiteral("001 Zebra.mp3"), QStringLiteral("Zebra.mp3"));
+    numberedPass(QStringLiteral("002 Apple.mp3"), QStringLiteral("Apple.mp3"));
+    onMedium(QStringLiteral("/fat"), {QStringLiteral("001 Zebra.mp3"), QStringLiteral("Apple.mp3")});
+    sizes[QStringLiteral("/fat/001 Zebra.mp3")] = 100;
+    sizes[QStringLiteral("/fat/Apple.mp3")] = 100;
+    const OrderReport report = checkOrder(passes, seams, true);
+    EXPECT_EQ(report.present, 2);
+    EXPECT_EQ(report.outOfOrder, 1);
+    EXPECT_TRUE(report.notArrived.empty());
+    EXPECT_EQ(report.songs.back().second, QStringLiteral("Apple.mp3")) << "the playlist names it as it stands";
+    const RedRows red = redRowsOf(report);
+    EXPECT_EQ(red.rows, std::vector<int>{1});
+    EXPECT_EQ(red.reasons, std::vector<QString>{QStringLiteral(
+                               "転送先では Apple.mp3 という名前で、リストでの位置と合っていません。")});
+    EXPECT_EQ(orderSentence(report, OrderRemedy::Update),
+              QStringLiteral("リストのMP3ファイルのうち1個が、転送先でリストの順に並んでいません。"
+                             "「転送先をリストに合わせる」で、コピーし直さずに並べ直せます。"
+                             "リストのMP3ファイルのうち1個は、転送先でリストでの位置と合わない名前になっています（赤い行）。"
+                             "「転送先をリストに合わせる」で名前も直せます。"));
+    EXPECT_EQ(verdictInBrief(report), QStringLiteral("転送先：1曲がリストの順に並んでいません"));
+    const OrderReport exact = checkOrder(passes, seams, false);
+    EXPECT_EQ(exact.present, 1);
+    EXPECT_EQ(exact.notArrived, std::vector<int>{1});
+}
+
 } // namespace

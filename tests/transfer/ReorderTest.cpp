@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include "support/Fixtures.h"
+#include "tracklist/TrackRows.h"
+#include "transfer/reorder/ListSongs.h"
 #include "transfer/reorder/WorkFolder.h"
 
 namespace {
@@ -348,7 +350,9 @@ public:
         ReorderSeams seams;
         seams.list = [this](const QString& folder) {
             platform::fs::DirectoryListing listing;
-            const QByteArray key = QFile::encodeName(folder);
+            QByteArray key = QFile::encodeName(folder);
+            while (key.size() > 1 && key.endsWith('/'))
+                key.chop(1);
             if (!m_folders.count(key)) {
                 listing.error = ENOENT;
                 return listing;
@@ -474,6 +478,61 @@ TEST(ReorderOnTheKernelsFat, WithoutRoomBehindThePlugsTheSongsGoBackAsBefore)
     }
     EXPECT_TRUE(names.contains("notes.txt"));
     EXPECT_EQ(fat.names("/m"), QList<QByteArray>{"MUSIC"}) << "the work folder went";
+}
+
+// Two songs that swap numbers: each goes out under the name it has and comes back under its new
+// one. Cut short at any move, every song is whole in one of the two folders under one of its two
+// names, and the next reorder puts both under their new names.
+TEST(ReorderOnTheKernelsFat, SongsThatSwapNumbersNeverMeetAndARunCutShortIsFinished)
+{
+    TrackRows rows;
+    rows.append({QStringLiteral("B.mp3"), {QStringLiteral("2"), QStringLiteral("/s/B.mp3")}, 2});
+    rows.append({QStringLiteral("A.mp3"), {QStringLiteral("1"), QStringLiteral("/s/A.mp3")}, 1});
+    const auto sizeOf = [](const QString& path) { return path.endsWith(QStringLiteral("A.mp3")) ? 1 : 2; };
+    const FindListSongs songs = listSongsIn(rows, true, QStringLiteral("/m/MUSIC"), sizeOf);
+    for (const int cutAt : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(cutAt);
+        KernelFat fat("/m");
+        fat.add("/m", "MUSIC", true);
+        fat.add("/m/MUSIC", "001 A.mp3");
+        fat.add("/m/MUSIC", "002 B.mp3");
+        ReorderSeams cut = fat.seams();
+        int moves = 0;
+        cut.move = [&, move = cut.move](const QByteArray& from, const QByteArray& to, ReorderSeams::Target target) {
+            return ++moves == cutAt ? EIO : move(from, to, target);
+        };
+        const ReorderResult first = reorderFolder(QStringLiteral("/m/MUSIC"), songs, cut);
+        EXPECT_EQ(first.ok(), cutAt == 0);
+        if (cutAt != 0) {
+            QList<QByteArray> everywhere = fat.names("/m/MUSIC");
+            if (!first.workFolder.isEmpty())
+                everywhere += fat.names(QFile::encodeName(first.workFolder));
+            EXPECT_EQ(everywhere.count("001 A.mp3") + everywhere.count("002 A.mp3"), 1);
+            EXPECT_EQ(everywhere.count("002 B.mp3") + everywhere.count("001 B.mp3"), 1);
+            const ReorderResult again = reorderFolder(QStringLiteral("/m/MUSIC"), songs, fat.seams());
+            ASSERT_TRUE(again.ok()) << again.error << " " << again.name.toStdString();
+        }
+        EXPECT_EQ(fat.names("/m/MUSIC"), (QList<QByteArray>{"001 B.mp3", "002 A.mp3"}));
+        EXPECT_EQ(fat.names("/m"), QList<QByteArray>{"MUSIC"}) << "the work folder went";
+    }
+}
+
+// Names that grow need room in the folder: where it cannot grow, nothing moves.
+TEST(ReorderOnTheKernelsFat, NamesThatGrowBeyondAFullFolderMoveNothing)
+{
+    TrackRows rows;
+    rows.append({QStringLiteral("abcdefghi.mp3"), {QStringLiteral("1"), QStringLiteral("/s/x")}, 1});
+    KernelFat fat("/m");
+    fat.add("/m", "MUSIC", true);
+    fat.add("/m/MUSIC", "abcdefghi.mp3");
+    fat.limit("/m/MUSIC", static_cast<size_t>(KernelFat::slotsOf("abcdefghi.mp3")));
+    ASSERT_GT(KernelFat::slotsOf("001 abcdefghi.mp3"), KernelFat::slotsOf("abcdefghi.mp3"));
+    const ReorderResult result = reorderFolder(
+        QStringLiteral("/m/MUSIC"), listSongsIn(rows, true, QStringLiteral("/m/MUSIC"), [](const QString&) { return 1; }),
+        fat.seams());
+    EXPECT_EQ(result.outcome, ReorderResult::Outcome::NoRoom);
+    EXPECT_EQ(fat.names("/m/MUSIC"), QList<QByteArray>{"abcdefghi.mp3"});
+    EXPECT_EQ(fat.names("/m"), QList<QByteArray>{"MUSIC"});
 }
 
 } // namespace

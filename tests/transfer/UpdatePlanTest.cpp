@@ -24,10 +24,11 @@ protected:
         entries.isFolder << folder;
         sizes[QStringLiteral("/m/") + QString::fromUtf8(name)] = bytes;
     }
-    UpdatePlan plan()
+    UpdatePlan plan(bool numbered = false)
     {
-        return planUpdate(rows, QStringLiteral("/m"), entries,
-                          [this](const QString& path) { return sizes.count(path) ? sizes.at(path) : -1; });
+        return planUpdate(
+            rows, QStringLiteral("/m"), entries,
+            [this](const QString& path) { return sizes.count(path) ? sizes.at(path) : -1; }, numbered);
     }
     TrackRows rows;
     platform::fs::DirectoryListing entries;
@@ -83,6 +84,36 @@ TEST_F(UpdatePlanning, TheQuestionSaysExactlyWhatWillHappen)
     onMedium("c.mp3");
     EXPECT_TRUE(updateQuestion(plan()).startsWith(QStringLiteral("2曲をコピーして、リストの順に並べ直します。")));
     EXPECT_TRUE(updateQuestion(plan()).endsWith(QStringLiteral("よろしいですか？")));
+}
+
+// Songs under stale names are the rows' songs, numbered or not: renamed by the reorder, never
+// copied again or offered for deletion.
+TEST_F(UpdatePlanning, SongsUnderStaleNamesAreRenamedNotCopiedOrDeleted)
+{
+    row(QStringLiteral("Zebra.mp3"), 20);
+    row(QStringLiteral("Apple.mp3"), 10);
+    row(QStringLiteral("New.mp3"), 30);
+    onMedium("002 Zebra.mp3", 20); // numbered by an earlier run, in another place
+    onMedium("Apple.mp3", 10);     // bare
+    onMedium("007 New.mp3", 31);   // another size: another song
+    for (const bool numbered : {true, false}) {
+        SCOPED_TRACE(numbered);
+        const UpdatePlan p = plan(numbered);
+        EXPECT_EQ(p.renamed, numbered ? 2 : 1);
+        EXPECT_EQ(p.toCopy, std::vector<int>{2});
+        EXPECT_EQ(p.unlisted, QList<QByteArray>{"007 New.mp3"});
+        EXPECT_TRUE(updateQuestion(p).contains(
+            numbered ? QStringLiteral("\n2曲のファイル名を、オプションの設定に合わせて付け直します（リストでの番号を付けた名前）。")
+                     : QStringLiteral("\n1曲のファイル名を、オプションの設定に合わせて付け直します（番号のない名前）。")))
+            << updateQuestion(p).toStdString();
+    }
+    // Everything in its place under its name: nothing to change.
+    entries = {};
+    onMedium("001 Zebra.mp3", 20);
+    onMedium("002 Apple.mp3", 10);
+    onMedium("003 New.mp3", 30);
+    EXPECT_TRUE(plan(true).changesNothing());
+    EXPECT_FALSE(plan(false).changesNothing());
 }
 
 } // namespace
