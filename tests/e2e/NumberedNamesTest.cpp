@@ -112,11 +112,24 @@ TEST_F(NumberedNames, EveryOrderAgreesWithTheListAfterEveryCommand)
         form->trackList().AddFile(song(QStringLiteral("Mango.mp3"), 5555));
         form->Rows->move(form->Rows->count() - 1, 2);
         const QStringList second = captions();
+        // The transfer copies the new song alone; the songs whose number changed are there, out of place.
+        trigger("T2");
+        const QString said = form->statusBar()->currentMessage();
+        EXPECT_TRUE(said.contains(QStringLiteral("リストのMP3ファイルのうち4個は、転送先でリストでの位置と合わない名前に"
+                                                 "なっています（赤い行）。「転送先をリストに合わせる」で名前も直せます。")))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("転送先にありません"))) << said.toStdString();
+        EXPECT_TRUE(form->Rows->row(3).notArrived);
+        EXPECT_EQ(form->Rows->row(3).notArrivedReason,
+                  QStringLiteral("転送先では 003 01 Intro.mp3 という名前で、リストでの位置と合っていません。"));
+        EXPECT_TRUE(QFileInfo::exists(mountPoint + QStringLiteral("/MUSIC/003 Mango.mp3")));
+        EXPECT_EQ(QDir(mountPoint + QStringLiteral("/MUSIC")).entryList({QStringLiteral("*.mp3")}).size(), 7)
+            << "nothing copied twice";
         dialogs.answerMessage(platform::ui::ModalResult::Yes);
         trigger("N16");
         const QString question = dialogs.asked().back().message.text;
         EXPECT_TRUE(question.startsWith(
-            QStringLiteral("1曲をコピーし、リストにない1個のファイルを削除して、リストの順に並べ直します。\n"
+            QStringLiteral("リストにない1個のファイルを削除して、リストの順に並べ直します。\n"
                            "4曲のファイル名を、オプションの設定に合わせて付け直します（リストでの番号を付けた名前）。")))
             << question.toStdString();
         EXPECT_TRUE(question.contains(QStringLiteral("\n　002 Apple.mp3"))) << "the song the list lost";
@@ -139,6 +152,56 @@ TEST_F(NumberedNames, EveryOrderAgreesWithTheListAfterEveryCommand)
         EXPECT_TRUE(back.contains(QStringLiteral("5曲のファイル名を、オプションの設定に合わせて付け直します（番号のない名前）")))
             << back.toStdString();
         expectInOrder(captions(), captions(), false);
+    }
+}
+
+// The medium pulled out in either half of a renaming reorder: every song whole in one of the two
+// folders under one of its two names, and the next 並べ直す puts each under its new name in order.
+TEST_F(NumberedNames, APullDuringARenamingReorderLosesNothing)
+{
+    for (const int pullAt : {4, 10}) { // of 12 moves: out, then back
+        SCOPED_TRACE(pullAt);
+        unmount();
+        makeImage(40000, 32);
+        ASSERT_TRUE(run(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC")}));
+        mount();
+        QStringList list;
+        for (int i = 1; i <= 6; ++i)
+            list << QStringLiteral("Song %1.mp3").arg(QChar(u'F' - i));
+        for (qsizetype i = 0; i < list.size(); ++i)
+            song(list[i], 2000 + static_cast<int>(i));
+        listAndAimNumbered(list);
+        trigger("T2");
+        const QStringList before = numbered(list);
+        std::reverse(list.begin(), list.end());
+        listAndAim(list);
+        const QStringList after = numbered(list);
+        beforeEachMove([this, pullAt](int move) {
+            if (move == pullAt)
+                pullOutMedium();
+        });
+        dialogs.answerMessage(platform::ui::ModalResult::Ok);
+        dialogs.answerMessage(platform::ui::ModalResult::Ok);
+        trigger("N15");
+        EXPECT_TRUE(dialogs.asked().back().message.text.contains(QStringLiteral("を移動できません。")))
+            << dialogs.asked().back().message.text.toStdString();
+        plugInAgain();
+        putBackMoves();
+        unmount();
+        QStringList everywhere = entries(QStringLiteral("MUSIC")) + entries(QStringLiteral(".norva-work"));
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const QString old = before[before.size() - 1 - i];
+            EXPECT_EQ(everywhere.count(old) + everywhere.count(after[i]), 1) << after[i].toStdString();
+        }
+        expectClean();
+        mount();
+        dialogs.answerMessage(platform::ui::ModalResult::Ok);
+        trigger("N15");
+        EXPECT_TRUE(form->statusBar()->currentMessage().contains(
+            QStringLiteral("リストのMP3ファイル6個は、転送先ですべてリストの順に並んでいます。")))
+            << form->statusBar()->currentMessage().toStdString();
+        expectInOrder(after, list);
+        EXPECT_FALSE(entries(QString()).join(QLatin1Char(' ')).contains(QStringLiteral(".norva-work")));
     }
 }
 

@@ -6,10 +6,13 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "options/Options.h"
 #include "options/UOption.h"
+#include "platform/fs/IniFile.h"
 #include "platform/ui/SpinEdit.h"
 #include "support/WindowFixture.h"
 
@@ -190,6 +193,43 @@ TEST_F(OptionsDialog, TheBrowseButtonsFillTheirFieldsOnly)
     EXPECT_EQ(asked[3].file.filter.section(QLatin1Char('|'), 0, 0), QStringLiteral("プログラム(*.exe)"));
     EXPECT_TRUE(asked[3].file.executablesOnly);
     EXPECT_EQ(form->settings().MP3Folder, QStringLiteral("/music"));
+}
+
+// Numbered names: our check box below the playlist's, the dialog grown by its line, every control
+// of the original where it was; off until checked, and kept under its own key only once used.
+TEST_F(OptionsDialog, NumberedNamesAreOursBelowThePlaylistOption)
+{
+    withDialog(
+        [&] {
+            EXPECT_EQ(OptionBox->size(), QSize(549, 336));
+            EXPECT_EQ(OptionBox->CheckBox5->geometry(), QRect(16, 308, 513, 17));
+            EXPECT_EQ(OptionBox->CheckBox5->text(), QStringLiteral("転送先のファイル名に番号を付ける（例：001 曲名.mp3）"));
+            EXPECT_FALSE(OptionBox->CheckBox5->isChecked());
+            EXPECT_EQ(OptionBox->CheckBox4->geometry(), QRect(16, 284, 281, 17));
+            EXPECT_EQ(OptionBox->Button1->geometry(), QRect(304, 280, 107, 25));
+            EXPECT_EQ(OptionBox->Button2->geometry(), QRect(424, 280, 105, 25));
+            EXPECT_EQ(OptionBox->CheckBox3->geometry(), QRect(40, 248, 457, 17));
+            EXPECT_EQ(OptionBox->Edit1->geometry(), QRect(16, 32, 465, 20));
+        },
+        false);
+    ASSERT_TRUE(form->close());
+    EXPECT_FALSE(fixtures::readFile(home->settingsFile()).contains("isNumberNames")) << "not written while off";
+    start();
+    withDialog([&] { OptionBox->CheckBox5->setChecked(true); }, true);
+    EXPECT_TRUE(form->settings().isNumberNames);
+    ASSERT_TRUE(form->close());
+    EXPECT_TRUE(fixtures::readFile(home->settingsFile()).contains("isAutoTool=1\r\nisNumberNames=1\r\n"));
+}
+
+TEST(NumberedNamesOption, GarbageReadsAsOffAndAKeyInTheFileIsKept)
+{
+    const QTemporaryDir dir;
+    platform::fs::IniFile ini(dir.filePath(QStringLiteral("norva.ini")));
+    ini.writeString(QStringLiteral("Option"), QStringLiteral("isNumberNames"), QStringLiteral("yes please"));
+    Options options = Options::read(ini);
+    EXPECT_FALSE(options.isNumberNames);
+    options.write(ini);
+    EXPECT_EQ(ini.readString(QStringLiteral("Option"), QStringLiteral("isNumberNames"), {}), QStringLiteral("0"));
 }
 
 } // namespace
