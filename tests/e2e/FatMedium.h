@@ -282,6 +282,55 @@ protected:
         ASSERT_EQ(freeBytes(), clusters * clusterBytes());
     }
 
+    // An exFAT image of mib MiB on a loop device, for exfat-fuse (root only; a skip outside CI).
+    void makeExfat(int mib)
+    {
+        QStringList missing;
+        for (const char* tool : {"mkfs.exfat", "mount.exfat-fuse", "losetup", "umount"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool),
+                                               {QStringLiteral("/sbin"), QStringLiteral("/usr/sbin"),
+                                                QStringLiteral("/bin"), QStringLiteral("/usr/bin")})
+                    .isEmpty())
+                missing << QString::fromLatin1(tool);
+        }
+        if (::geteuid() != 0 || !missing.isEmpty()) {
+            if (!qEnvironmentVariableIsEmpty("CI"))
+                FAIL() << "exFAT needs root and " << missing.join(QLatin1Char(' ')).toStdString() << " in CI";
+            GTEST_SKIP() << "exFAT on a loop device needs root (run in CI)";
+        }
+        image = work.path() + QStringLiteral("/exfat.img");
+        mountPoint = work.path() + QStringLiteral("/mnt");
+        QDir().mkpath(mountPoint);
+        {
+            QFile file(image);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(mib) * 1024 * 1024));
+        }
+        ASSERT_TRUE(run(QStringLiteral("mkfs.exfat"), {image}));
+        QByteArray device;
+        ASSERT_TRUE(run(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), image}, &device));
+        exfatLoop = QString::fromLatin1(device.trimmed());
+    }
+    bool attachExfat() { return run(QStringLiteral("mount.exfat-fuse"), {exfatLoop, mountPoint}); }
+    bool detachExfat() { return run(QStringLiteral("umount"), {mountPoint}); }
+    void dropExfat()
+    {
+        if (!exfatLoop.isEmpty())
+            run(QStringLiteral("losetup"), {QStringLiteral("-d"), exfatLoop});
+        exfatLoop.clear();
+    }
+    // The names in use in an exFAT folder, in directory order, read from the image itself.
+    QStringList exfatEntries(const QString& folder)
+    {
+        QStringList live;
+        const auto onMedium = platform::fs::readExfatFolder(image, folder);
+        EXPECT_TRUE(onMedium.has_value());
+        for (const auto& entry : onMedium.value_or(std::vector<platform::fs::ExfatEntry>{}))
+            if (entry.inUse)
+                live << entry.name;
+        return live;
+    }
+
+    QString exfatLoop;
     QTemporaryDir work;
     QString image;
     QString mountPoint;

@@ -583,32 +583,11 @@ TEST_F(FatMedium, ADeleteOnAReadOnlyMediumSaysWhy)
 // the order.
 TEST_F(FatMedium, ReorderingPutsAnExfatFolderInListOrder)
 {
-    QStringList missing;
-    for (const char* tool : {"mkfs.exfat", "mount.exfat-fuse", "losetup", "umount"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool),
-                                           {QStringLiteral("/sbin"), QStringLiteral("/usr/sbin"),
-                                            QStringLiteral("/bin"), QStringLiteral("/usr/bin")})
-                .isEmpty())
-            missing << QString::fromLatin1(tool);
-    }
-    if (::geteuid() != 0 || !missing.isEmpty()) {
-        if (!qEnvironmentVariableIsEmpty("CI"))
-            FAIL() << "exFAT needs root and " << missing.join(QLatin1Char(' ')).toStdString() << " in CI";
-        GTEST_SKIP() << "exFAT on a loop device needs root (run in CI)";
-    }
-    image = work.path() + QStringLiteral("/exfat.img");
-    mountPoint = work.path() + QStringLiteral("/mnt");
-    QDir().mkpath(mountPoint);
-    {
-        QFile file(image);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(64 * 1024 * 1024));
-    }
-    ASSERT_TRUE(run(QStringLiteral("mkfs.exfat"), {image}));
-    QByteArray device;
-    ASSERT_TRUE(run(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), image}, &device));
-    const QString loop = QString::fromLatin1(device.trimmed());
-    const auto attach = [&] { return run(QStringLiteral("mount.exfat-fuse"), {loop, mountPoint}); };
-    const auto detach = [&] { return run(QStringLiteral("umount"), {mountPoint}); };
+    makeExfat(64);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    const auto attach = [&] { return attachExfat(); };
+    const auto detach = [&] { return detachExfat(); };
     ASSERT_TRUE(attach());
     const QString folder = mountPoint + QStringLiteral("/MUSIC");
     QDir().mkpath(folder);
@@ -660,5 +639,5 @@ TEST_F(FatMedium, ReorderingPutsAnExfatFolderInListOrder)
                   fixtures::readFile(music.path() + QLatin1Char('/') + name));
     EXPECT_EQ(fixtures::readFile(folder + QStringLiteral("/f3.mp3")), QByteArray("f3.mp3"));
     EXPECT_TRUE(detach());
-    run(QStringLiteral("losetup"), {QStringLiteral("-d"), loop});
+    dropExfat();
 }

@@ -205,4 +205,48 @@ TEST_F(NumberedNames, APullDuringARenamingReorderLosesNothing)
     }
 }
 
+// exFAT through exfat-fuse: Japanese names and names that differ only in case, numbered, read back
+// from the image in directory order and by name; then the list reversed and 合わせる.
+TEST_F(NumberedNames, JapaneseNamesOnExfatPlayInListOrder)
+{
+    makeExfat(64);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_TRUE(attachExfat());
+    const QString folder = mountPoint + QStringLiteral("/MUSIC");
+    QDir().mkpath(folder);
+    QStringList list = {QStringLiteral("夜明け.mp3"), QStringLiteral("さくら.mp3"), QStringLiteral("Ämne.mp3"),
+                        QStringLiteral("ämne.mp3"), QStringLiteral("アルバム 01.mp3")};
+    for (qsizetype i = 0; i < list.size(); ++i)
+        song(list[i], 2500 + static_cast<int>(i));
+    form->settings().isNumberNames = true;
+    listAndAim(list);
+    trigger("T2");
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              QStringLiteral("リストのMP3ファイル5個は、転送先ですべてリストの順に並んでいます。"));
+    std::reverse(list.begin(), list.end());
+    listAndAim(list);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    trigger("N16");
+    EXPECT_TRUE(dialogs.asked().back().message.text.contains(QStringLiteral("4曲のファイル名を")));
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              QStringLiteral("リストのMP3ファイル5個は、転送先ですべてリストの順に並んでいます。"));
+    ASSERT_TRUE(detachExfat());
+    const QStringList names = numbered(list);
+    const QStringList onMedium = exfatEntries(QStringLiteral("/MUSIC"));
+    EXPECT_EQ(onMedium, names);
+    QList<QByteArray> sorted;
+    for (const QString& name : onMedium)
+        sorted << name.toUtf8();
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted.value(0), names[0].toUtf8());
+    EXPECT_EQ(sorted.value(4), names[4].toUtf8());
+    ASSERT_TRUE(attachExfat());
+    for (qsizetype i = 0; i < list.size(); ++i)
+        EXPECT_EQ(fixtures::readFile(folder + QLatin1Char('/') + names[i]),
+                  fixtures::readFile(music.path() + QLatin1Char('/') + list[i]));
+    EXPECT_TRUE(detachExfat());
+    dropExfat();
+}
+
 } // namespace
