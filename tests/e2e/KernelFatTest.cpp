@@ -169,4 +169,61 @@ TEST_F(KernelFat, APullDuringTheReorderLosesNothingAndSaysOnlyWhatIsTrue)
     }
 }
 
+// The short names the kernel makes from the long ones, in directory order: "001ZEB~1.MP3", ...
+QStringList shortNames(const QString& image, const QString& folder)
+{
+    QByteArray out;
+    EXPECT_TRUE(run(QStringLiteral("mdir"), {QStringLiteral("-i"), image, QStringLiteral("::/") + folder}, &out));
+    QStringList names;
+    for (const QByteArray& raw : out.split('\n')) {
+        const QString line = QString::fromUtf8(raw);
+        if (line.size() < 24 || line[0] == QLatin1Char(' ') || line[0] == QLatin1Char('.') || line[8] != QLatin1Char(' ')
+            || line.mid(13, 5) == QStringLiteral("<DIR>"))
+            continue;
+        const QString extension = line.mid(9, 3).trimmed();
+        names << line.left(8).trimmed() + (extension.isEmpty() ? QString() : QLatin1Char('.') + extension);
+    }
+    return names;
+}
+
+// Numbered names on the kernel's vfat, which makes short names from the long ones and takes
+// Japanese names: after the transfer and after 合わせる with the list reversed, the songs stand in
+// list order by directory entries, by long names and by short names sorted as bytes.
+TEST_F(KernelFat, NumberedNamesPutEveryOrderInListOrder)
+{
+    makeImage(40000, 32);
+    ASSERT_TRUE(run(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC")}));
+    kernelMount();
+    QStringList list = {QStringLiteral("Zebra.mp3"), QStringLiteral("夜明けのうた.mp3"), QStringLiteral("apple.mp3"),
+                        QStringLiteral("Apple.mp3"), QStringLiteral("01 Intro.mp3")};
+    for (qsizetype i = 0; i < list.size(); ++i)
+        song(list[i], 1800 + static_cast<int>(i));
+    form->settings().isNumberNames = true;
+    listAndAim(list);
+    trigger("T2");
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              QStringLiteral("リストのMP3ファイル5個は、転送先ですべてリストの順に並んでいます。"));
+    std::reverse(list.begin(), list.end());
+    listAndAim(list);
+    dialogs.answerMessage(platform::ui::ModalResult::Ok);
+    trigger("N16");
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              QStringLiteral("リストのMP3ファイル5個は、転送先ですべてリストの順に並んでいます。"));
+    kernelUnmount();
+    QStringList wanted;
+    for (qsizetype i = 0; i < list.size(); ++i)
+        wanted << QStringLiteral("%1 ").arg(i + 1, 3, 10, QLatin1Char('0')) + list[i];
+    EXPECT_EQ(entries(QStringLiteral("MUSIC")), wanted);
+    const QStringList shorts = shortNames(image, QStringLiteral("MUSIC"));
+    ASSERT_EQ(shorts.size(), wanted.size()) << shorts.join(QLatin1Char(' ')).toStdString();
+    QStringList sortedShorts = shorts;
+    std::sort(sortedShorts.begin(), sortedShorts.end());
+    EXPECT_EQ(sortedShorts, shorts) << "short names: " << shorts.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(shorts[0].startsWith(QStringLiteral("001"))) << shorts[0].toStdString();
+    for (qsizetype i = 0; i < list.size(); ++i)
+        EXPECT_EQ(contentOnMedium(QStringLiteral("MUSIC/") + wanted[i]),
+                  fixtures::readFile(music.path() + QLatin1Char('/') + list[i]));
+    expectClean();
+}
+
 } // namespace
