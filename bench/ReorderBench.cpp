@@ -18,7 +18,9 @@
 #include "platform/fs/DirectorySearch.h"
 #include "platform/fs/FileInfo.h"
 #include "platform/text/SizeText.h"
+#include "tracklist/MediumNames.h"
 #include "tracklist/TrackRows.h"
+#include "transfer/reorder/ListSongs.h"
 #include "transfer/reorder/MediumUpdate.h"
 #include "transfer/reorder/Reorder.h"
 
@@ -45,6 +47,21 @@ void bareMoves(const QString& folder, const QStringList& order)
         seams.move(from + QFile::encodeName(entry), work + QFile::encodeName(entry), ReorderSeams::Target::WasEmpty);
     for (const QString& entry : order)
         seams.move(work + QFile::encodeName(entry), from + QFile::encodeName(entry), ReorderSeams::Target::MayHoldIt);
+    seams.removeFolder(work.chopped(1));
+    platform::fs::syncFileSystem(folder);
+}
+
+// The same renames as a renaming reorder: each file out under the name it has, back under its new one.
+void bareRenames(const QString& folder, const QList<std::pair<QString, QString>>& renames)
+{
+    const ReorderSeams seams = liveReorderSeams();
+    const QByteArray from = QFile::encodeName(folder) + '/';
+    const QByteArray work = QFile::encodeName(folder) + "-bare/";
+    seams.makeFolder(work.chopped(1));
+    for (const auto& [now, wanted] : renames)
+        seams.move(from + QFile::encodeName(now), work + QFile::encodeName(now), ReorderSeams::Target::WasEmpty);
+    for (const auto& [now, wanted] : renames)
+        seams.move(work + QFile::encodeName(now), from + QFile::encodeName(wanted), ReorderSeams::Target::MayHoldIt);
     seams.removeFolder(work.chopped(1));
     platform::fs::syncFileSystem(folder);
 }
@@ -143,12 +160,38 @@ int main(int argc, char** argv)
         copyAll(changed);
     });
     ok = ok && standsAs(folder, changed);
+
+    // With numbered names: the changed list backwards, every song renamed and moved, against the
+    // same renames bare (which put the bare names back, in the changed list's order).
+    TrackRows numberedRows;
+    for (qsizetype i = changed.size() - 1; i >= 0; --i) {
+        const QString source = sources + QLatin1Char('/') + changed[i];
+        const std::int64_t bytes = platform::fs::fileSizeOrNone(source);
+        numberedRows.append({changed[i], {platform::text::InsertCommas(QString::number(bytes)), source}, bytes});
+    }
+    QStringList numbered;
+    QList<std::pair<QString, QString>> back;
+    for (int row = 0; row < numberedRows.count(); ++row)
+        numbered << mediumName(numberedRows, row, true);
+    for (const QString& entry : changed)
+        back.push_back({numbered[changed.size() - 1 - changed.indexOf(entry)], entry});
+    const double renaming = timed([&] {
+        reorderFolder(folder, listSongsIn(numberedRows, true, folder, platform::fs::fileSizeOrNone), liveReorderSeams(),
+                      [](int, int, const QByteArray&) { return true; });
+        platform::fs::syncFileSystem(folder);
+    });
+    ok = ok && standsAs(folder, numbered);
+    const double bareRenaming = timed([&] { bareRenames(folder, back); });
+    ok = ok && standsAs(folder, changed);
     QDir(folder).removeRecursively();
 
     const double bare = (bareBackwards + bareForwards) / 2;
     std::printf("%d files of %d MiB, list order reached every time: %s\n", files, mib, ok ? "yes" : "NO");
     std::printf("reorder with progress: %.2f s; the same renames bare: %.2f s; ratio %.3f (target at most 1.10)\n",
                 reorder, bare, reorder / bare);
+    std::printf("reorder renaming every song: %.2f s; the same renames bare: %.2f s; ratio %.3f (target at most "
+                "1.10)\n",
+                renaming, bareRenaming, renaming / bareRenaming);
     std::printf("update (10 in, 5 out): %.2f s; delete all and transfer again: %.2f s; ratio %.4f (target at most "
                 "0.10)\n",
                 update, again, update / again);

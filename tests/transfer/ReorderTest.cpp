@@ -196,6 +196,7 @@ TEST_F(ReorderRun, NoRoomMovesNothing)
 {
     for (const int failAt : {1, 2, 5}) {
         ReorderSeams seams = liveReorderSeams();
+        seams.freeBytes = {}; // as on a medium whose free room is not known: the room is made
         int made = 0;
         const auto makeFile = seams.makeFile;
         seams.makeFile = [&](const QByteArray& path) { return ++made == failAt ? ENOSPC : makeFile(path); };
@@ -216,6 +217,29 @@ TEST_F(ReorderRun, NoRoomMovesNothing)
         EXPECT_EQ(result.error, ENOSPC);
         EXPECT_EQ(moves, 0);
         EXPECT_EQ(besideTheFolder(), QStringList{QStringLiteral("MUSIC")}) << failAt;
+    }
+}
+
+// The room is made first only where it is not certain: a medium with little free, or whose free
+// room is not known. With plenty free the moves begin at once.
+TEST_F(ReorderRun, TheRoomIsMadeFirstOnlyWhereItIsNotCertain)
+{
+    struct Case {
+        std::optional<std::int64_t> free;
+        bool made;
+    };
+    for (const Case& c : {Case{std::nullopt, true}, Case{1024 * 1024, true}, Case{64 * 1024 * 1024, false}}) {
+        ReorderSeams seams = liveReorderSeams();
+        seams.freeBytes = [&](const QString&) { return c.free; };
+        int holders = 0;
+        const auto makeFile = seams.makeFile;
+        seams.makeFile = [&](const QByteArray& path) {
+            holders += path.contains(".norva-room-") ? 1 : 0;
+            return makeFile(path);
+        };
+        ASSERT_TRUE(reorderFolder(folder, bytes({"b.mp3", "a.mp3"}), seams).ok());
+        EXPECT_EQ(holders > 0, c.made) << c.free.value_or(-1);
+        EXPECT_EQ(everywhere(), all);
     }
 }
 
@@ -240,6 +264,7 @@ TEST_F(ReorderRun, AFolderRefusedButMadeIsRemoved)
 TEST_F(ReorderRun, ThrowawayEntriesNeverReachTheFolder)
 {
     ReorderSeams seams = liveReorderSeams();
+    seams.freeBytes = {};
     const auto removeFile = seams.removeFile;
     seams.removeFile = [&](const QByteArray& path) { return path.contains(".norva-room-") ? EIO : removeFile(path); };
     ReorderSeams keep = seams;
@@ -528,8 +553,8 @@ TEST(ReorderOnTheKernelsFat, NamesThatGrowBeyondAFullFolderMoveNothing)
     fat.limit("/m/MUSIC", static_cast<size_t>(KernelFat::slotsOf("abcdefghi.mp3")));
     ASSERT_GT(KernelFat::slotsOf("001 abcdefghi.mp3"), KernelFat::slotsOf("abcdefghi.mp3"));
     const ReorderResult result = reorderFolder(
-        QStringLiteral("/m/MUSIC"), listSongsIn(rows, true, QStringLiteral("/m/MUSIC"), [](const QString&) { return 1; }),
-        fat.seams());
+        QStringLiteral("/m/MUSIC"),
+        listSongsIn(rows, true, QStringLiteral("/m/MUSIC"), [](const QString&) { return 1; }), fat.seams());
     EXPECT_EQ(result.outcome, ReorderResult::Outcome::NoRoom);
     EXPECT_EQ(fat.names("/m/MUSIC"), QList<QByteArray>{"abcdefghi.mp3"});
     EXPECT_EQ(fat.names("/m"), QList<QByteArray>{"MUSIC"});

@@ -1,6 +1,7 @@
 // The rules of a transfer run, without a window: a view that records and a copy that only lists.
 #include "transfer/run/TransferEngine.h"
 
+#include <cerrno>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -45,7 +46,7 @@ protected:
     }
     // The copy records itself and hands back a flush that records itself when awaited (and fails
     // for the names in failFlush); the flush is awaited where the run settles a file.
-    std::vector<TransferPass> run(int transWait = 0)
+    std::vector<TransferPass> run(int transWait = 0, bool numbered = false)
     {
         TransferSeams seams;
         seams.copy = [this](const QString& source, const QString& target) -> FlushCopy {
@@ -60,7 +61,9 @@ protected:
         seams.startFlush = [](FlushCopy flush) { return flush; };
         seams.wait = [this](int ms) { view.events << QStringLiteral("wait %1").arg(ms); };
         seams.sync = [this](const QString& folder) { synced << folder; };
-        return TransferEngine(rows, view, seams).run(transWait);
+        TransferEngine engine(rows, view, seams);
+        engine.numberNames(numbered);
+        return engine.run(transWait);
     }
     TrackRows rows;
     RecordingView view;
@@ -203,6 +206,24 @@ TEST_F(Engine, TheFlushRunsWhenTheRunEndsByAnError)
     view.onMessages = [this](int turn) { failCopy = turn == 3; };
     EXPECT_THROW(run(), std::runtime_error);
     EXPECT_EQ(synced, QStringList{QStringLiteral("/media/stick/MUSIC")});
+}
+
+// Numbered names: each copy lands under its place in the list, two rows of one caption under two
+// names; a numbered name longer than a medium holds is never cut: that row fails, the rest go on.
+TEST_F(Engine, NumberedNamesAreCopiedAndNeverCutToFit)
+{
+    add(QStringLiteral("Intro.mp3"), QStringLiteral("/a/Intro.mp3"));
+    add(QString(252, QLatin1Char('x')) + QStringLiteral(".mp3"), QStringLiteral("/a/long.mp3"));
+    add(QStringLiteral("Intro.mp3"), QStringLiteral("/b/Intro.mp3"));
+    const std::vector<TransferPass> passes = run(0, true);
+    ASSERT_EQ(passes.size(), 3u);
+    EXPECT_TRUE(view.events.contains(QStringLiteral("copy /a/Intro.mp3 -> /media/stick/MUSIC/001 Intro.mp3")));
+    EXPECT_TRUE(view.events.contains(QStringLiteral("copy /b/Intro.mp3 -> /media/stick/MUSIC/003 Intro.mp3")));
+    EXPECT_TRUE(view.events.contains(QStringLiteral("show (1/3) Intro.mp3"))) << "the list's caption in the dialog";
+    EXPECT_FALSE(passes[1].copied);
+    EXPECT_EQ(passes[1].error, ENAMETOOLONG);
+    EXPECT_EQ(passes[1].caption, rows.row(1).caption);
+    EXPECT_EQ(view.events.filter(QStringLiteral("long.mp3")).size(), 0) << "nothing copied under a cut name";
 }
 
 } // namespace

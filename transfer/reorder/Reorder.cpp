@@ -203,6 +203,7 @@ ReorderSeams liveReorderSeams()
     seams.makeFile = makeEmptyFile;
     seams.removeFile = [](const QByteArray& path) { return ::unlink(path.constData()) == 0 ? 0 : errno; };
     seams.keepsEntryOrder = platform::fs::folderKeepsEntryOrder;
+    seams.freeBytes = platform::fs::knownFreeBytes;
     return seams;
 }
 
@@ -299,7 +300,7 @@ ReorderResult reorderFolder(const QString& folder, const FindListSongs& findSong
         return {};
     // Names that grow need their room in the folder before anything moves: while its files are
     // all there, what it cannot hold is refused with nothing moved.
-    if (const int gained = slotsGained(plan); gained > 0) {
+    if (const int gained = slotsGained(plan); gained > 0 && !roomIsCertain(folder, gained, seams)) {
         if (const int error = makeRoomForSlots(QFile::encodeName(folder), gained, seams))
             return failure(Outcome::NoRoom, error, QFile::encodeName(folder));
     }

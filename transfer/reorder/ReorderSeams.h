@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include <QByteArray>
 #include <QString>
@@ -28,4 +30,7 @@ struct ReorderSeams {
     // Whether the folder's listing is its entries' order on the medium (FAT, exFAT): only there
     // can a file that came back out of order be put behind the holes it took.
     std::function<bool(const QString& folder)> keepsEntryOrder;
+    // The bytes free on the medium that holds folder, where known: with plenty free, the room the
+    // moves need is certain without being made first.
+    std::function<std::optional<std::int64_t>(const QString& folder)> freeBytes;
 };

@@ -14,9 +14,12 @@ const QByteArray kWorkName = QByteArrayLiteral(".norva-work");
 const QByteArray kMarkerPrefix = QByteArrayLiteral(".norva-of-");
 const QByteArray kRoomHolderPrefix = QByteArrayLiteral(".norva-room-");
 constexpr int kMaxWorkFolders = 99;
-// A throwaway entry's name is this long: long enough to take many slots at once, well inside the
+// A throwaway entry's name is this long: long enough to take many slotCount at once, well inside the
 // 255 characters every FAT and exFAT driver takes.
 constexpr int kRoomHolderLength = 240;
+// The largest cluster a medium may have (exFAT's; FAT's are 64 KiB at most), and a slot's bytes.
+constexpr std::int64_t kLargestCluster = 32 * 1024 * 1024;
+constexpr std::int64_t kSlotBytes = 32;
 
 QString withoutTrailingDelimiters(const QString& folder)
 {
@@ -108,7 +111,7 @@ int makeRoomFor(const QByteArray& folder, const QList<QByteArray>& names, const 
 
 int makeRoomForSlots(const QByteArray& folder, int needed, const ReorderSeams& seams)
 {
-    // Each holder may take fewer slots than its name suggests (exFAT packs more characters into an
+    // Each holder may take fewer slotCount than its name suggests (exFAT packs more characters into an
     // entry than FAT): count it at the smaller figure.
     const int perHolder = std::min(1 + (kRoomHolderLength + 12) / 13, 2 + (kRoomHolderLength + 14) / 15);
     QList<QByteArray> holders;
@@ -133,6 +136,14 @@ int makeRoomForSlots(const QByteArray& folder, int needed, const ReorderSeams& s
         holders.removeLast();
     }
     return 0;
+}
+
+bool roomIsCertain(const QString& folder, int slotCount, const ReorderSeams& seams)
+{
+    if (!seams.freeBytes)
+        return false;
+    const std::optional<std::int64_t> free = seams.freeBytes(folder);
+    return free && *free >= slotCount * kSlotBytes + kLargestCluster;
 }
 
 MadeWorkFolder makeWorkFolder(const QString& folder, const QList<QByteArray>& names, const ReorderSeams& seams)
@@ -161,7 +172,10 @@ MadeWorkFolder makeWorkFolder(const QString& folder, const QList<QByteArray>& na
         seams.removeFolder(work);
         return {{}, error, work};
     }
-    if (const int error = makeRoomFor(work, names, seams)) {
+    int slotCount = 0;
+    for (const QByteArray& name : names)
+        slotCount += directorySlotsFor(name);
+    if (const int error = roomIsCertain(folder, slotCount, seams) ? 0 : makeRoomFor(work, names, seams)) {
         seams.removeFile(marker);
         seams.removeFolder(work);
         return {{}, error, work};

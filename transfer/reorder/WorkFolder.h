@@ -29,7 +29,12 @@ int directorySlotsFor(const QByteArray& name);
 // the entry that could not be made; nothing of it is left either way.
 int makeRoomFor(const QByteArray& folder, const QList<QByteArray>& names, const ReorderSeams& seams);
 // The same for so many slots.
-int makeRoomForSlots(const QByteArray& folder, int slots, const ReorderSeams& seams);
+int makeRoomForSlots(const QByteArray& folder, int slotCount, const ReorderSeams& seams);
+
+// Whether a folder on this medium can surely grow by so many slots: the medium has their bytes free
+// and a cluster of the largest size any FAT or exFAT medium has to spare. Then making the room
+// first would only cost time; where it is not known, or the medium is nearly full, it is made.
+bool roomIsCertain(const QString& folder, int slotCount, const ReorderSeams& seams);
 
 struct MadeWorkFolder {
     QString path; // empty when it could not be made
@@ -37,8 +42,8 @@ struct MadeWorkFolder {
     QByteArray failed; // what could not be made
 };
 
-// Makes a work folder for folder and grows it to hold entries of every name given, by filling it
-// with throwaway entries and removing them again: a FAT folder keeps the room it grew to, and the
-// moves into it cannot then run out of room half way (where some FUSE drivers lose the entry).
-// On failure nothing of it is left.
+// Makes a work folder for folder and grows it to hold entries of every name given (unless that room
+// is certain), by filling it with throwaway entries and removing them again: a FAT folder keeps the room it grew to,
+// and the moves into it cannot then run out of room half way (where some FUSE drivers lose the entry). On failure
+// nothing of it is left.
 MadeWorkFolder makeWorkFolder(const QString& folder, const QList<QByteArray>& names, const ReorderSeams& seams);
