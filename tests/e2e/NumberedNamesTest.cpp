@@ -99,9 +99,10 @@ TEST_F(NumberedNames, EveryOrderAgreesWithTheListAfterEveryCommand)
         form->trackList().AddFile(other);
         const size_t asked = dialogs.asked().size();
         trigger("T2");
-        EXPECT_EQ(form->statusBar()->currentMessage(),
-                  QStringLiteral("リストのMP3ファイル6個は、転送先ですべてリストの順に並んでいます。プレイリスト MUSIC.m3u "
-                                 "を書きました。"));
+        EXPECT_EQ(
+            form->statusBar()->currentMessage(),
+            QStringLiteral("リストのMP3ファイル6個は、転送先ですべてリストの順に並んでいます。プレイリスト MUSIC.m3u "
+                           "を書きました。"));
         EXPECT_EQ(dialogs.asked().size(), asked) << "two rows of one caption get two names: nothing asked";
         const QStringList firstNames = numbered(captions());
         expectInOrder(firstNames, first + QStringList{QStringLiteral("other/Zebra.mp3")});
@@ -115,8 +116,9 @@ TEST_F(NumberedNames, EveryOrderAgreesWithTheListAfterEveryCommand)
         // The transfer copies the new song alone; the songs whose number changed are there, out of place.
         trigger("T2");
         const QString said = form->statusBar()->currentMessage();
-        EXPECT_TRUE(said.contains(QStringLiteral("リストのMP3ファイルのうち4個は、転送先でリストでの位置と合わない名前に"
-                                                 "なっています（赤い行）。「転送先をリストに合わせる」で名前も直せます。")))
+        EXPECT_TRUE(
+            said.contains(QStringLiteral("リストのMP3ファイルのうち4個は、転送先でリストでの位置と合わない名前に"
+                                         "なっています（赤い行）。「転送先をリストに合わせる」で名前も直せます。")))
             << said.toStdString();
         EXPECT_FALSE(said.contains(QStringLiteral("転送先にありません"))) << said.toStdString();
         EXPECT_TRUE(form->Rows->row(3).notArrived);
@@ -128,14 +130,15 @@ TEST_F(NumberedNames, EveryOrderAgreesWithTheListAfterEveryCommand)
         dialogs.answerMessage(platform::ui::ModalResult::Yes);
         trigger("N16");
         const QString question = dialogs.asked().back().message.text;
-        EXPECT_TRUE(question.startsWith(
-            QStringLiteral("リストにない1個のファイルを削除して、リストの順に並べ直します。\n"
-                           "4曲のファイル名を、オプションの設定に合わせて付け直します（リストでの番号を付けた名前）。")))
+        EXPECT_TRUE(question.startsWith(QStringLiteral(
+            "リストにない1個のファイルを削除して、リストの順に並べ直します。\n"
+            "4曲のファイル名を、オプションの設定に合わせて付け直します（リストでの番号を付けた名前）。")))
             << question.toStdString();
         EXPECT_TRUE(question.contains(QStringLiteral("\n　002 Apple.mp3"))) << "the song the list lost";
-        EXPECT_EQ(form->statusBar()->currentMessage(),
-                  QStringLiteral("リストのMP3ファイル6個は、転送先ですべてリストの順に並んでいます。プレイリスト MUSIC.m3u "
-                                 "を書きました。"));
+        EXPECT_EQ(
+            form->statusBar()->currentMessage(),
+            QStringLiteral("リストのMP3ファイル6個は、転送先ですべてリストの順に並んでいます。プレイリスト MUSIC.m3u "
+                           "を書きました。"));
         QStringList sources = second;
         sources[1] = QStringLiteral("other/Zebra.mp3");
         expectInOrder(numbered(second), sources);
@@ -149,7 +152,8 @@ TEST_F(NumberedNames, EveryOrderAgreesWithTheListAfterEveryCommand)
         const QString back = dialogs.asked().back().message.text;
         EXPECT_TRUE(back.startsWith(QStringLiteral("リストにない1個のファイルを削除して、リストの順に並べ直します。")))
             << back.toStdString();
-        EXPECT_TRUE(back.contains(QStringLiteral("5曲のファイル名を、オプションの設定に合わせて付け直します（番号のない名前）")))
+        EXPECT_TRUE(back.contains(
+            QStringLiteral("5曲のファイル名を、オプションの設定に合わせて付け直します（番号のない名前）")))
             << back.toStdString();
         expectInOrder(captions(), captions(), false);
     }
@@ -247,6 +251,68 @@ TEST_F(NumberedNames, JapaneseNamesOnExfatPlayInListOrder)
                   fixtures::readFile(music.path() + QLatin1Char('/') + list[i]));
     EXPECT_TRUE(detachExfat());
     dropExfat();
+}
+
+// Numbered names on a medium with one free cluster and a subfolder: the question cancelled changes
+// nothing; then either every song is renamed in list order, or nothing moves and the box says why:
+// names that would need more room than is certain, or no room for the work folder. The subfolder
+// keeps its place and contents; the file system is clean.
+TEST_F(NumberedNames, OneFreeClusterAndASubfolder)
+{
+    const struct {
+        int songs;
+        const char* pattern; // 17 characters take as many slots numbered; 14 may take one more
+        const char* refusal; // "" when renamed
+    } cases[] = {{3, "Song %1 xyzab.mp3", ""},
+                 {3, "Song %1 xy.mp3", "ファイル名を付け直すと、転送先"},
+                 {40, "Song %1 xyzab.mp3", "並べ直すための作業フォルダ"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        SCOPED_TRACE(c.songs);
+        unmount();
+        makeImage(20000, 16);
+        ASSERT_TRUE(run(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC")}));
+        ASSERT_TRUE(run(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/MUSIC/Album")}));
+        copyIn(song(QStringLiteral("inside.mp3"), 900), QStringLiteral("MUSIC/Album/inside.mp3"));
+        QStringList names;
+        for (int i = 0; i < c.songs; ++i)
+            names << QString::fromUtf8(c.pattern).arg(i, 2, 10, QLatin1Char('0'));
+        for (qsizetype i = names.size() - 1; i >= 0; --i)
+            copyIn(song(names[i], 700), QStringLiteral("MUSIC/") + names[i]);
+        fillLeaving(1);
+        mount();
+        listAndAimNumbered(names);
+        form->settings().isWritePlaylist = false; // the one free cluster stays the songs' to use
+        dialogs.answerMessage(platform::ui::ModalResult::Cancel);
+        trigger("N15");
+        EXPECT_TRUE(dialogs.asked().back().message.text.contains(
+            QStringLiteral("%1曲のファイル名を、オプションの設定に合わせて付け直します（リストでの番号を付けた名前）。")
+                .arg(c.songs)));
+        const bool renamed = *c.refusal == 0;
+        dialogs.answerMessage(platform::ui::ModalResult::Ok);
+        if (!renamed)
+            dialogs.answerMessage(platform::ui::ModalResult::Ok);
+        trigger("N15");
+        const QString said = dialogs.asked().back().message.text;
+        if (!renamed) {
+            EXPECT_TRUE(said.startsWith(QString::fromUtf8(c.refusal))) << said.toStdString();
+            EXPECT_TRUE(said.contains(QStringLiteral("ファイルは1つも動かしていません。"))) << said.toStdString();
+        }
+        unmount();
+        ASSERT_FALSE(mounted);
+        QStringList files = entries(QStringLiteral("MUSIC"));
+        EXPECT_TRUE(files.removeOne(QStringLiteral("Album/")));
+        QStringList reversed = names;
+        std::reverse(reversed.begin(), reversed.end());
+        EXPECT_EQ(files, renamed ? numbered(names) : reversed);
+        for (qsizetype i = 0; i < names.size(); ++i)
+            EXPECT_EQ(contentOnMedium(QStringLiteral("MUSIC/") + (renamed ? numbered(names)[i] : names[i])),
+                      fixtures::readFile(music.path() + QLatin1Char('/') + names[i]))
+                << names[i].toStdString();
+        EXPECT_EQ(entries(QStringLiteral("MUSIC/Album")), QStringList{QStringLiteral("inside.mp3")});
+        EXPECT_EQ(entries(QString()), (QStringList{QStringLiteral("MUSIC/"), QStringLiteral("FILLER")}));
+        expectClean();
+    }
 }
 
 } // namespace

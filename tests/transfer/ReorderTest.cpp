@@ -542,7 +542,8 @@ TEST(ReorderOnTheKernelsFat, SongsThatSwapNumbersNeverMeetAndARunCutShortIsFinis
     }
 }
 
-// Names that grow need room in the folder: where it cannot grow, nothing moves.
+// Names that grow need room in the folder: where it is not certain to be there, nothing moves (no
+// throwaway entry is made among the songs to find out), and the result says why.
 TEST(ReorderOnTheKernelsFat, NamesThatGrowBeyondAFullFolderMoveNothing)
 {
     TrackRows rows;
@@ -556,6 +557,7 @@ TEST(ReorderOnTheKernelsFat, NamesThatGrowBeyondAFullFolderMoveNothing)
         QStringLiteral("/m/MUSIC"),
         listSongsIn(rows, true, QStringLiteral("/m/MUSIC"), [](const QString&) { return 1; }), fat.seams());
     EXPECT_EQ(result.outcome, ReorderResult::Outcome::NoRoom);
+    EXPECT_TRUE(result.namesNeedRoom);
     EXPECT_EQ(fat.names("/m/MUSIC"), QList<QByteArray>{"abcdefghi.mp3"});
     EXPECT_EQ(fat.names("/m"), QList<QByteArray>{"MUSIC"});
 }

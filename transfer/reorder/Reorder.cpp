@@ -298,11 +298,14 @@ ReorderResult reorderFolder(const QString& folder, const FindListSongs& findSong
     const QList<PlannedMove> plan = reorderPlan(entries, findSongs);
     if (plan.isEmpty())
         return {};
-    // Names that grow need their room in the folder before anything moves: while its files are
-    // all there, what it cannot hold is refused with nothing moved.
+    // Names that grow need more room in the folder than their files free. It is never made by
+    // throwaway entries in a folder of songs: where such a folder cannot grow on a full medium,
+    // fusefat writes the entry into another file's cluster. So the renames go ahead only where the
+    // room is certain; elsewhere nothing moves.
     if (const int gained = slotsGained(plan); gained > 0 && !roomIsCertain(folder, gained, seams)) {
-        if (const int error = makeRoomForSlots(QFile::encodeName(folder), gained, seams))
-            return failure(Outcome::NoRoom, error, QFile::encodeName(folder));
+        ReorderResult refused = failure(Outcome::NoRoom, ENOSPC, QFile::encodeName(folder));
+        refused.namesNeedRoom = true;
+        return refused;
     }
     const MadeWorkFolder work = makeWorkFolder(folder, longerNames(plan), seams);
     if (work.path.isEmpty())

@@ -37,6 +37,8 @@ struct ReorderResult {
     // hand may be in neither, and what the driver had not yet written back is not on the medium,
     // so no count of the files waiting is known to be true.
     bool mediumOutOfReach = false;
+    // NoRoom because new names need more room in the folder than is certain to be there.
+    bool namesNeedRoom = false;
 
     bool ok() const { return outcome == Outcome::Done; }
 };
@@ -77,8 +79,9 @@ ReorderResult finishInterruptedReorder(const QString& folder, const ReorderSeams
 
 // Puts folder in the order of reorderPlan, each file under its wanted name: out into the work
 // folder under the name it has, back under the one it is to have, so that two songs that swap
-// names never meet. Before the first move the work folder is made and given room for every entry,
-// and the folder room for names longer than before; where that cannot be done nothing moves. A
+// names never meet. Before the first move the work folder is made and given room for every entry;
+// names that take more room than before go ahead only where the medium surely has it. Where either
+// cannot be, nothing moves. A
 // failed move stops the run at once, with each file whole in one of the two folders under one of
 // its two names: the next finishInterruptedReorder puts them back.
 ReorderResult reorderFolder(const QString& folder, const FindListSongs& findSongs, const ReorderSeams& seams,

@@ -39,6 +39,12 @@ QString reorderFailureText(const ReorderResult& result)
     case Outcome::Stopped:
         return {};
     case Outcome::NoRoom:
+        if (result.namesNeedRoom)
+            return QStringLiteral("ファイル名を付け直すと、転送先 %1 のフォルダに今より多くの場所が要りますが、"
+                                  "メディアの空きが足りるか確かめられません。\n"
+                                  "ファイルは1つも動かしていません。不要なファイルを削除して空きを増やしてから、"
+                                  "もう一度実行してください。")
+                .arg(name);
         return QStringLiteral("並べ直すための作業フォルダ %1 を用意できません。\n%2\n"
                               "ファイルは1つも動かしていません。メディアに空きがないときは、"
                               "不要なファイルを削除してから、もう一度実行してください。")

@@ -106,12 +106,7 @@ int makeRoomFor(const QByteArray& folder, const QList<QByteArray>& names, const 
     int needed = 0;
     for (const QByteArray& name : names)
         needed += directorySlotsFor(name);
-    return makeRoomForSlots(folder, needed, seams);
-}
-
-int makeRoomForSlots(const QByteArray& folder, int needed, const ReorderSeams& seams)
-{
-    // Each holder may take fewer slotCount than its name suggests (exFAT packs more characters into an
+    // Each holder may take fewer slots than its name suggests (exFAT packs more characters into an
     // entry than FAT): count it at the smaller figure.
     const int perHolder = std::min(1 + (kRoomHolderLength + 12) / 13, 2 + (kRoomHolderLength + 14) / 15);
     QList<QByteArray> holders;

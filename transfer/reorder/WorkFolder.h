@@ -28,8 +28,6 @@ int directorySlotsFor(const QByteArray& name);
 // of room half way (where some FUSE drivers lose the entry). 0, or the system's error number of
 // the entry that could not be made; nothing of it is left either way.
 int makeRoomFor(const QByteArray& folder, const QList<QByteArray>& names, const ReorderSeams& seams);
-// The same for so many slots.
-int makeRoomForSlots(const QByteArray& folder, int slotCount, const ReorderSeams& seams);
 
 // Whether a folder on this medium can surely grow by so many slots: the medium has their bytes free
 // and a cluster of the largest size any FAT or exFAT medium has to spare. Then making the room
