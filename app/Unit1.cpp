@@ -133,6 +133,8 @@ void TForm1::wireControllers(std::shared_ptr<const TransferServices> services)
             });
     connect(m_transfer, &TransferController::toolRequested, m_options, &OptionsController::Tool1Click);
     connect(m_transfer, &TransferController::destinationChanged, m_options, &OptionsController::setDestinationFolder);
+    // Numbered names or not, the medium's songs are judged by the names the option now gives them.
+    connect(m_options, &OptionsController::optionsChanged, m_transfer, [this] { m_transfer->refreshVerdict(true); });
 }
 
 TForm1::~TForm1()

@@ -25,6 +25,7 @@ void OptionsController::O2Click()
         return;
     m_options = m_optionBox.options();
     applyToolMenuRule();
+    emit optionsChanged();
 }
 
 void OptionsController::applyToolMenuRule()

@@ -29,6 +29,10 @@ public:
     void H2Click();
     void N10Click();
 
+signals:
+    // The user confirmed the dialog: what depends on the settings is worked out anew.
+    void optionsChanged();
+
 private:
     Options& m_options;
     QAction& m_toolItem;

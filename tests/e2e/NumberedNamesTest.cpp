@@ -3,9 +3,12 @@
 // order and the long names sorted as bytes both equal the list, after every command.
 #include <algorithm>
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QStatusBar>
 
 #include "e2e/FatMedium.h"
+#include "options/UOption.h"
 
 namespace {
 
@@ -127,6 +130,11 @@ TEST_F(NumberedNames, EveryOrderAgreesWithTheListAfterEveryCommand)
         EXPECT_TRUE(QFileInfo::exists(mountPoint + QStringLiteral("/MUSIC/003 Mango.mp3")));
         EXPECT_EQ(QDir(mountPoint + QStringLiteral("/MUSIC")).entryList({QStringLiteral("*.mp3")}).size(), 7)
             << "nothing copied twice";
+        // The question closed by its close box (or Esc): nothing renamed, moved or deleted.
+        const QStringList beforeClose = QDir(mountPoint + QStringLiteral("/MUSIC")).entryList(QDir::Files);
+        dialogs.answerMessage(platform::ui::ModalResult::None);
+        trigger("N16");
+        EXPECT_EQ(QDir(mountPoint + QStringLiteral("/MUSIC")).entryList(QDir::Files), beforeClose);
         dialogs.answerMessage(platform::ui::ModalResult::Yes);
         trigger("N16");
         const QString question = dialogs.asked().back().message.text;
@@ -146,7 +154,20 @@ TEST_F(NumberedNames, EveryOrderAgreesWithTheListAfterEveryCommand)
         // The option off: the verdict sees bare names only; the next 合わせる takes the numbers
         // away, copying and deleting nothing but the row the list lost.
         form->Rows->remove(1); // two rows of one caption cannot both stand under it
-        form->settings().isNumberNames = false;
+        auto* verdict = form->findChild<QLabel*>(QStringLiteral("VerdictLabel"));
+        ASSERT_NE(verdict, nullptr);
+        // The option turned off in its dialog (the close box first: nothing changes); the medium
+        // is not touched, and the verdict in sight judges bare names at once.
+        dialogs.answerDialog(QStringLiteral("OptionBox"), [](QDialog& dialog) { dialog.reject(); });
+        trigger("O2");
+        EXPECT_TRUE(form->settings().isNumberNames);
+        dialogs.answerDialog(QStringLiteral("OptionBox"), [](QDialog&) {
+            OptionBox->CheckBox5->setChecked(false);
+            OptionBox->Button1->click();
+        });
+        trigger("O2");
+        EXPECT_FALSE(form->settings().isNumberNames);
+        EXPECT_EQ(verdict->text(), QStringLiteral("転送先：5曲なし"));
         dialogs.answerMessage(platform::ui::ModalResult::Yes);
         trigger("N16");
         const QString back = dialogs.asked().back().message.text;
