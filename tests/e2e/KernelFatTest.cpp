@@ -177,8 +177,8 @@ QStringList shortNames(const QString& image, const QString& folder)
     QStringList names;
     for (const QByteArray& raw : out.split('\n')) {
         const QString line = QString::fromUtf8(raw);
-        if (line.size() < 24 || line[0] == QLatin1Char(' ') || line[0] == QLatin1Char('.') || line[8] != QLatin1Char(' ')
-            || line.mid(13, 5) == QStringLiteral("<DIR>"))
+        if (line.size() < 24 || line[0] == QLatin1Char(' ') || line[0] == QLatin1Char('.')
+            || line[8] != QLatin1Char(' ') || line.mid(13, 5) == QStringLiteral("<DIR>"))
             continue;
         const QString extension = line.mid(9, 3).trimmed();
         names << line.left(8).trimmed() + (extension.isEmpty() ? QString() : QLatin1Char('.') + extension);

@@ -203,7 +203,8 @@ TEST_F(OptionsDialog, NumberedNamesAreOursBelowThePlaylistOption)
         [&] {
             EXPECT_EQ(OptionBox->size(), QSize(549, 336));
             EXPECT_EQ(OptionBox->CheckBox5->geometry(), QRect(16, 308, 513, 17));
-            EXPECT_EQ(OptionBox->CheckBox5->text(), QStringLiteral("転送先のファイル名に番号を付ける（例：001 曲名.mp3）"));
+            EXPECT_EQ(OptionBox->CheckBox5->text(),
+                      QStringLiteral("転送先のファイル名に番号を付ける（例：001 曲名.mp3）"));
             EXPECT_FALSE(OptionBox->CheckBox5->isChecked());
             EXPECT_EQ(OptionBox->CheckBox4->geometry(), QRect(16, 284, 281, 17));
             EXPECT_EQ(OptionBox->Button1->geometry(), QRect(304, 280, 107, 25));

@@ -210,13 +210,14 @@ TEST_F(OrderCheck, ASongUnderAStaleNameIsThereButOutOfOrder)
     EXPECT_EQ(report.songs.back().second, QStringLiteral("Apple.mp3")) << "the playlist names it as it stands";
     const RedRows red = redRowsOf(report);
     EXPECT_EQ(red.rows, std::vector<int>{1});
-    EXPECT_EQ(red.reasons, std::vector<QString>{QStringLiteral(
-                               "転送先では Apple.mp3 という名前で、リストでの位置と合っていません。")});
-    EXPECT_EQ(orderSentence(report, OrderRemedy::Update),
-              QStringLiteral("リストのMP3ファイルのうち1個が、転送先でリストの順に並んでいません。"
-                             "「転送先をリストに合わせる」で、コピーし直さずに並べ直せます。"
-                             "リストのMP3ファイルのうち1個は、転送先でリストでの位置と合わない名前になっています（赤い行）。"
-                             "「転送先をリストに合わせる」で名前も直せます。"));
+    EXPECT_EQ(red.reasons, std::vector<QString>{
+                               QStringLiteral("転送先では Apple.mp3 という名前で、リストでの位置と合っていません。")});
+    EXPECT_EQ(
+        orderSentence(report, OrderRemedy::Update),
+        QStringLiteral("リストのMP3ファイルのうち1個が、転送先でリストの順に並んでいません。"
+                       "「転送先をリストに合わせる」で、コピーし直さずに並べ直せます。"
+                       "リストのMP3ファイルのうち1個は、転送先でリストでの位置と合わない名前になっています（赤い行）。"
+                       "「転送先をリストに合わせる」で名前も直せます。"));
     EXPECT_EQ(verdictInBrief(report), QStringLiteral("転送先：1曲がリストの順に並んでいません"));
     const OrderReport exact = checkOrder(passes, seams, false);
     EXPECT_EQ(exact.present, 1);

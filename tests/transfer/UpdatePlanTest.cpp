@@ -103,8 +103,10 @@ TEST_F(UpdatePlanning, SongsUnderStaleNamesAreRenamedNotCopiedOrDeleted)
         EXPECT_EQ(p.toCopy, std::vector<int>{2});
         EXPECT_EQ(p.unlisted, QList<QByteArray>{"007 New.mp3"});
         EXPECT_TRUE(updateQuestion(p).contains(
-            numbered ? QStringLiteral("\n2曲のファイル名を、オプションの設定に合わせて付け直します（リストでの番号を付けた名前）。")
-                     : QStringLiteral("\n1曲のファイル名を、オプションの設定に合わせて付け直します（番号のない名前）。")))
+            numbered
+                ? QStringLiteral(
+                    "\n2曲のファイル名を、オプションの設定に合わせて付け直します（リストでの番号を付けた名前）。")
+                : QStringLiteral("\n1曲のファイル名を、オプションの設定に合わせて付け直します（番号のない名前）。")))
             << updateQuestion(p).toStdString();
     }
     // Everything in its place under its name: nothing to change.
