@@ -135,6 +135,8 @@ void TForm1::wireControllers(std::shared_ptr<const TransferServices> services)
     connect(m_transfer, &TransferController::destinationChanged, m_options, &OptionsController::setDestinationFolder);
     // Numbered names or not, the medium's songs are judged by the names the option now gives them.
     connect(m_options, &OptionsController::optionsChanged, m_transfer, [this] { m_transfer->refreshVerdict(true); });
+    // With ID3v2 or without: the rows' tag columns are read again, nothing else of the list changes.
+    connect(m_options, &OptionsController::optionsChanged, m_trackList, &TrackListController::optionsChanged);
 }
 
 TForm1::~TForm1()

@@ -26,33 +26,6 @@
 #include "support/Fixtures.h"
 #include "tracklist/TrackRows.h"
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double dropAll(const QStringList& paths)
-{
-    createWindows();
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& p : paths)
-        urls << QUrl::fromLocalFile(p);
-    data.setUrls(urls);
-    const auto start = Clock::now();
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(Form1, &enter);
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(Form1, &drop);
-    QCoreApplication::processEvents();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (Form1->Rows->count() != paths.size())
-        qFatal("only %d of %d rows", Form1->Rows->count(), static_cast<int>(paths.size()));
-    destroyWindows();
-    return seconds;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
@@ -68,7 +41,7 @@ int main(int argc, char** argv)
         std::vector<double> base, drop;
         for (int round = 0; round < 3; ++round) {
             base.push_back(plainTagLoop(paths));
-            drop.push_back(dropAll(paths));
+            drop.push_back(dropOnWindow(paths));
         }
         const double b = median(base);
         const double d = median(drop);

@@ -1,5 +1,7 @@
 #include "BenchSupport.h"
 
+#include "app/Unit1.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -8,13 +10,42 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
+#include <QUrl>
 
 #include "app/Startup.h"
+#include "tracklist/TrackRows.h"
 
 BenchProgram::BenchProgram()
 {
     setUpApplication();
+}
+
+double dropOnWindow(const QStringList& paths, const std::function<void()>& before)
+{
+    createWindows();
+    if (before)
+        before();
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& p : paths)
+        urls << QUrl::fromLocalFile(p);
+    data.setUrls(urls);
+    const auto start = std::chrono::steady_clock::now();
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Form1, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Form1, &drop);
+    QCoreApplication::processEvents();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (Form1->Rows->count() != paths.size())
+        qFatal("only %d of %d rows", Form1->Rows->count(), static_cast<int>(paths.size()));
+    destroyWindows();
+    return seconds;
 }
 
 double timed(const std::function<void()>& work)

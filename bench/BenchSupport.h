@@ -28,6 +28,10 @@ std::vector<int> sizesFromArguments(int argc, char** argv, std::vector<int> fall
 // n tagged MP3 files of 4 KiB in folder; returns their paths.
 QStringList makeTaggedFiles(const QString& folder, int n);
 
+// Seconds the main window takes to add these files dropped on it, made anew for the drop; before
+// runs on the new window first (to set an option, say).
+double dropOnWindow(const QStringList& paths, const std::function<void()>& before = {});
+
 // What any program must do to list these files: stat, open, read the last 128 bytes, close.
 // Returns the seconds it took.
 double plainTagLoop(const QStringList& paths);

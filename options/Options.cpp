@@ -22,6 +22,7 @@ Options Options::read(const platform::fs::IniFile& ini)
     o.isAutoTool = ini.readBool(kOption, QStringLiteral("isAutoTool"), false);
     o.isWritePlaylist = ini.readBool(kOption, QStringLiteral("isWritePlaylist"), false);
     o.isNumberNames = ini.readBool(kOption, QStringLiteral("isNumberNames"), false);
+    o.isReadID3v2 = ini.readBool(kOption, QStringLiteral("isReadID3v2"), false);
     return o;
 }
 
@@ -40,4 +41,6 @@ void Options::write(platform::fs::IniFile& ini) const
         ini.writeBool(kOption, QStringLiteral("isWritePlaylist"), isWritePlaylist);
     if (isNumberNames || ini.hasKey(kOption, QStringLiteral("isNumberNames")))
         ini.writeBool(kOption, QStringLiteral("isNumberNames"), isNumberNames);
+    if (isReadID3v2 || ini.hasKey(kOption, QStringLiteral("isReadID3v2")))
+        ini.writeBool(kOption, QStringLiteral("isReadID3v2"), isReadID3v2);
 }

@@ -24,6 +24,9 @@ struct Options {
     // Ours too: the songs' names on the medium begin with their place in the list ("001 曲名.mp3"),
     // for players that sort a folder's songs by name.
     bool isNumberNames = false;
+    // Ours too: the tag columns come from a file's ID3v2 tag as well, its fields before the ID3v1
+    // trailer's.
+    bool isReadID3v2 = false;
 
     // Reads the keys in their fixed order.
     static Options read(const platform::fs::IniFile& ini);

@@ -21,7 +21,7 @@ TOptionBox::TOptionBox(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("オプション設定"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(platform::ui::defaultFormFont());
-    setFixedSize(549, 336);
+    setFixedSize(549, 360);
 
     platform::ui::placeLabel(this, QStringLiteral("Label1"), QStringLiteral("ミュージックファイルフォルダ"), 16, 16);
     Edit1 = platform::ui::place<QLineEdit>(this, QStringLiteral("Edit1"), QRect(16, 32, 465, 20));
@@ -55,9 +55,11 @@ TOptionBox::TOptionBox(QWidget* parent) : QDialog(parent)
     // Ours, beside the buttons so that every control of the original keeps its place.
     CheckBox4 = platform::ui::place<QCheckBox>(this, QStringLiteral("CheckBox4"), QRect(16, 284, 281, 17));
     CheckBox4->setText(QStringLiteral("転送先にプレイリストを書く（フォルダ名.m3u）"));
-    // Ours too, below the first: the dialog grew by its line.
+    // Ours too, below the first: the dialog grew by their lines.
     CheckBox5 = platform::ui::place<QCheckBox>(this, QStringLiteral("CheckBox5"), QRect(16, 308, 513, 17));
     CheckBox5->setText(QStringLiteral("転送先のファイル名に番号を付ける（例：001 曲名.mp3）"));
+    CheckBox6 = platform::ui::place<QCheckBox>(this, QStringLiteral("CheckBox6"), QRect(16, 332, 513, 17));
+    CheckBox6->setText(QStringLiteral("ID3v2タグも読む"));
     Button1 = platform::ui::place<QPushButton>(this, QStringLiteral("Button1"), QRect(304, 280, 107, 25));
     Button1->setText(QStringLiteral("設定する"));
     Button1->setDefault(true);
@@ -88,6 +90,7 @@ void TOptionBox::setOptions(const Options& o)
     CheckBox3->setChecked(o.isAutoTool);
     CheckBox4->setChecked(o.isWritePlaylist);
     CheckBox5->setChecked(o.isNumberNames);
+    CheckBox6->setChecked(o.isReadID3v2);
 }
 
 Options TOptionBox::options()
@@ -104,6 +107,7 @@ Options TOptionBox::options()
     o.isAutoTool = CheckBox3->isChecked();
     o.isWritePlaylist = CheckBox4->isChecked();
     o.isNumberNames = CheckBox5->isChecked();
+    o.isReadID3v2 = CheckBox6->isChecked();
     return o;
 }
 

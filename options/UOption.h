@@ -33,6 +33,7 @@ public:
     QCheckBox* CheckBox3 = nullptr;
     QCheckBox* CheckBox4 = nullptr; // ours: a playlist written into the destination
     QCheckBox* CheckBox5 = nullptr; // ours: numbered names on the medium
+    QCheckBox* CheckBox6 = nullptr; // ours: ID3v2 tags read too
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
 

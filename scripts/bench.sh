@@ -10,6 +10,7 @@ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNORVA_TESTS=OFF
 cmake --build "$dir"
 export QT_QPA_PLATFORM=offscreen
 "$dir/bench/bench_add_files"
+"$dir/bench/bench_id3v2"
 "$dir/bench/bench_list_file"
 "$dir/bench/bench_playlist"
 "$dir/bench/bench_check_dialog"

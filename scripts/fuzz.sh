@@ -11,7 +11,7 @@ dir="$root/build/fuzz"
 CXX=clang++ CC=clang cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVA_FUZZ=ON \
   -DNORVA_TESTS=OFF >/dev/null
 rm -f "$dir"/crash-* "$dir"/leak-* "$dir"/timeout-* "$dir"/oom-*
-targets=(tag_reader ini_file codec paths list_file playlist)
+targets=(tag_reader ini_file codec paths list_file playlist id3v2)
 cmake --build "$dir" --target "${targets[@]/#/fuzz_}"
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1
 passed=0

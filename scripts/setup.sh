@@ -13,6 +13,7 @@ packages=(
   poppler-utils icoutils procps
   dpkg-dev file lintian appstream desktop-file-utils xvfb xauth xdotool x11-utils
   man-db libglib2.0-bin shared-mime-info libfile-mimeinfo-perl
+  python3-mutagen
 )
 
 missing=()

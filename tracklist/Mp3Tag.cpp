@@ -12,6 +12,7 @@
 #include "platform/Exception.h"
 #include "platform/fs/FileDescriptor.h"
 #include "platform/fs/FileIo.h"
+#include "platform/text/Codec.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ MP3TAG ReadMP3Tag(const QString& fileName)
 
 MP3TAG ReadMP3Tag(const QString& fileName, std::int64_t& size)
 {
+    return ReadMP3Tag(fileName, size, nullptr);
+}
+
+MP3TAG ReadMP3Tag(const QString& fileName, std::int64_t& size, std::optional<Id3v2Fields>* id3v2)
+{
     MP3TAG tag;
     // A folder cannot be opened as a file on the original platform either; a pipe or a device
     // named like an MP3 is refused rather than waited on.
@@ -60,6 +66,22 @@ MP3TAG ReadMP3Tag(const QString& fileName, std::int64_t& size)
     if (::fstat(fd, &st) != 0)
         throw platform::FileOpenError(fileName);
     size = static_cast<std::int64_t>(st.st_size);
+    if (id3v2) {
+        *id3v2 = readId3v2(
+            [fd](std::int64_t offset, char* buffer, std::int64_t length) -> std::int64_t {
+                std::int64_t done = 0;
+                while (done < length) {
+                    const ssize_t n = ::pread(fd, buffer + done, static_cast<size_t>(length - done), offset + done);
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n <= 0)
+                        break;
+                    done += n;
+                }
+                return done;
+            },
+            size);
+    }
     if (st.st_size <= kTrailerSize)
         return tag;
 
@@ -81,4 +103,21 @@ MP3TAG ReadMP3Tag(const QString& fileName, std::int64_t& size)
     }
     tag.Genre = byte(127);
     return tag;
+}
+
+std::optional<QStringList> tagColumns(const MP3TAG& tag, const std::optional<Id3v2Fields>& id3v2)
+{
+    const bool v1 = tag.Version == QLatin1String("1.0") || tag.Version == QLatin1String("1.1");
+    if (!v1 && !id3v2)
+        return std::nullopt;
+    const auto text = [v1](const std::optional<QString>& field, const QByteArray& trailer) {
+        return field ? *field : v1 ? platform::text::decode(trailer) : QString();
+    };
+    const Id3v2Fields fields = id3v2.value_or(Id3v2Fields{});
+    const int track = fields.track ? *fields.track : v1 ? tag.Track : 0;
+    const QString genre = fields.genre ? *fields.genre
+                          : v1         ? QString::fromLatin1(GenreNames[static_cast<size_t>(tag.Genre)])
+                                       : QString();
+    return QStringList{text(fields.artist, tag.Artist), text(fields.album, tag.Album), QString::number(track),
+                       text(fields.title, tag.Title), genre};
 }

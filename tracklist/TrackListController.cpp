@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include "options/Options.h"
+#include "platform/Exception.h"
 #include "platform/fs/FileInfo.h"
 #include "platform/fs/PathParts.h"
 #include "platform/text/Codec.h"
@@ -22,8 +23,6 @@
 #include "tracklist/TrackListController.h"
 #include "tracklist/TrackListPanel.h"
 #include "tracklist/TrackRows.h"
-
-using platform::text::decode;
 
 TrackListController::TrackListController(const Widgets& widgets, const Options& options, RoomQuery roomQuery,
                                          QObject* parent)
@@ -81,8 +80,9 @@ void TrackListController::AddFile(const QString& path)
     TrackRow row;
     row.caption = platform::fs::extractFileName(path);
     MP3TAG tag;
+    std::optional<Id3v2Fields> id3v2;
     try {
-        tag = ReadMP3Tag(path, row.bytes);
+        tag = ReadMP3Tag(path, row.bytes, m_options.isReadID3v2 ? &id3v2 : nullptr);
     } catch (...) {
         row.bytes = platform::fs::fileSizeBySearch(path);
         row.subItems << platform::text::sizeText(row.bytes) << path;
@@ -90,12 +90,33 @@ void TrackListController::AddFile(const QString& path)
         throw;
     }
     row.subItems << platform::text::sizeText(row.bytes) << path;
-    if (tag.Version == QLatin1String("1.0") || tag.Version == QLatin1String("1.1")) {
-        row.subItems << decode(tag.Artist) << decode(tag.Album) << QString::number(tag.Track) << decode(tag.Title)
-                     << QString::fromLatin1(GenreNames[static_cast<size_t>(tag.Genre)]);
-    }
+    m_tagsWithId3v2 = m_options.isReadID3v2;
+    if (const std::optional<QStringList> columns = tagColumns(tag, id3v2))
+        row.subItems << *columns;
     m_widgets.rows->append(std::move(row));
     UpdateTotals();
+}
+
+void TrackListController::optionsChanged()
+{
+    if (m_options.isReadID3v2 != m_tagsWithId3v2)
+        rereadTags();
+}
+
+void TrackListController::rereadTags()
+{
+    m_tagsWithId3v2 = m_options.isReadID3v2;
+    TrackRows& rows = *m_widgets.rows;
+    for (int row = 0; row < rows.count(); ++row) {
+        std::int64_t size = 0;
+        std::optional<Id3v2Fields> id3v2;
+        try {
+            const MP3TAG tag = ReadMP3Tag(rows.path(row), size, m_options.isReadID3v2 ? &id3v2 : nullptr);
+            rows.setTagColumns(row, tagColumns(tag, id3v2));
+        } catch (const platform::Exception&) {
+            // A file gone since it was added keeps the columns it had.
+        }
+    }
 }
 
 void TrackListController::UpdateTotals()

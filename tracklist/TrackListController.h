@@ -45,6 +45,11 @@ public:
     bool isHeld() const { return m_held; }
 
     void AddFile(const QString& path);
+    // Reads every row's tags again, as the settings now say (with ID3v2 or without); nothing else
+    // of the list changes.
+    void rereadTags();
+    // The settings changed: the tags are read again where they were read with the other ID3v2 rule.
+    void optionsChanged();
     void UpdateTotals();
     void D1Click();
     void U1Click();
@@ -93,6 +98,7 @@ private:
 
     Widgets m_widgets;
     const Options& m_options;
+    bool m_tagsWithId3v2 = false; // the rule the rows' tags were read by
     QString m_listFileName;
     bool m_held = false;
     std::vector<int> m_undoOrder; // puts the rows back as they were before the last sort

@@ -152,6 +152,20 @@ void TrackRows::arrange(const std::vector<int>& order)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+void TrackRows::setTagColumns(int r, const std::optional<QStringList>& columns)
+{
+    if (r < 0 || r >= count())
+        return;
+    QStringList& items = m_rows[static_cast<size_t>(r)].subItems;
+    QStringList changed = items.mid(0, kPath + 1);
+    if (columns)
+        changed += *columns;
+    if (changed == items)
+        return;
+    items = changed;
+    emit dataChanged(index(r, 0), index(r, kColumns - 1), {Qt::DisplayRole});
+}
+
 void TrackRows::markNotArrived(const std::vector<int>& rows, const std::vector<QString>& reasons)
 {
     clearMarks();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -58,6 +59,9 @@ public:
     // Puts every row in a new place at once: element i of order is the row that goes to place i.
     // The view's selection follows its rows.
     void arrange(const std::vector<int>& order);
+    // Replaces a row's tag columns (artist, album, track number, title, genre), or removes them for
+    // nothing; its place, caption, size, path and mark stay.
+    void setTagColumns(int row, const std::optional<QStringList>& columns);
     // When false, no caption can be edited (a transfer is running).
     void setEditable(bool editable) { m_editable = editable; }
 

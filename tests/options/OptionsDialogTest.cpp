@@ -201,7 +201,9 @@ TEST_F(OptionsDialog, NumberedNamesAreOursBelowThePlaylistOption)
 {
     withDialog(
         [&] {
-            EXPECT_EQ(OptionBox->size(), QSize(549, 336));
+            EXPECT_EQ(OptionBox->size(), QSize(549, 360));
+            EXPECT_EQ(OptionBox->CheckBox6->geometry(), QRect(16, 332, 513, 17));
+            EXPECT_EQ(OptionBox->CheckBox6->text(), QStringLiteral("ID3v2タグも読む"));
             EXPECT_EQ(OptionBox->CheckBox5->geometry(), QRect(16, 308, 513, 17));
             EXPECT_EQ(OptionBox->CheckBox5->text(),
                       QStringLiteral("転送先のファイル名に番号を付ける（例：001 曲名.mp3）"));

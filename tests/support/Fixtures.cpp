@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include "platform/Application.h"
 
@@ -64,6 +65,22 @@ ProgramHome::ProgramHome() : m_previous(platform::Application::exeName())
 ProgramHome::~ProgramHome()
 {
     platform::Application::setExeName(m_previous);
+}
+
+QString makeId3v2Fixtures(const QString& folder, bool* mutagenMissing)
+{
+    const QString python = QStringLiteral("/usr/bin/python3");
+    QProcess probe;
+    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import mutagen")});
+    *mutagenMissing =
+        !probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0;
+    if (*mutagenMissing)
+        return QStringLiteral("python3-mutagen is missing (scripts/setup.sh installs it)");
+    QProcess make;
+    make.start(python, {QStringLiteral(NORVA_SOURCE_DIR "/tests/support/make_id3v2_fixtures.py"), folder});
+    if (!make.waitForFinished(120000) || make.exitCode() != 0)
+        return QString::fromUtf8(make.readAllStandardError());
+    return {};
 }
 
 } // namespace fixtures

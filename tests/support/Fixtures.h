@@ -26,6 +26,10 @@ QString writeMp3(const QString& folder, const QString& name, int audioBytes, con
 
 QByteArray readFile(const QString& path);
 
+// Writes the ID3v2 fixtures (tests/support/make_id3v2_fixtures.py, with mutagen) into folder. Empty
+// when they were made; else why not: mutagen missing (a skip outside CI) or the script's error.
+QString makeId3v2Fixtures(const QString& folder, bool* mutagenMissing);
+
 // A temporary folder that the program treats as the folder of its program file, so settings and
 // lists land there and nowhere else. Restores the previous program path when it goes.
 class ProgramHome {
