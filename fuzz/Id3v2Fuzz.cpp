@@ -1,7 +1,7 @@
 // The ID3v2 reader on any bytes at a file's start, and the columns it gives with an ID3v1 trailer.
 #include "FuzzSupport.h"
-#include "tracklist/Id3v2Tag.h"
-#include "tracklist/Mp3Tag.h"
+#include "tracklist/tags/Id3v2Tag.h"
+#include "tracklist/tags/Mp3Tag.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

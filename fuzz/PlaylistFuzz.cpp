@@ -1,7 +1,7 @@
 // The playlist readers, all four formats: the first byte picks the kind, the rest is the file.
 // Beside not crashing: no entry holds a NUL or a line break, whatever the bytes.
 #include "FuzzSupport.h"
-#include "tracklist/Playlist.h"
+#include "tracklist/playlists/Playlist.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The tag reader on any file content.
 #include "FuzzSupport.h"
 #include "platform/text/Codec.h"
-#include "tracklist/Mp3Tag.h"
+#include "tracklist/tags/Mp3Tag.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

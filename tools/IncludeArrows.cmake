@@ -2,16 +2,18 @@
 # link arrows of the top-level CMakeLists.txt, written once more per folder so that a header-only
 # use (a struct, an inline function) across a missing arrow breaks the build as a call does.
 #   cmake -DROOT=<source folder> -P tools/IncludeArrows.cmake
-set(parts platform resources options tracklist printing transfer/destination transfer/run transfer/medium
+set(parts platform resources options tracklist/tags tracklist/playlists tracklist printing transfer/destination transfer/run transfer/medium
           transfer/reorder transfer app)
 set(allowed_platform platform)
 set(allowed_resources resources)
 set(allowed_options options platform resources)
-set(allowed_tracklist tracklist options platform)
+set(allowed_tracklist/tags tracklist/tags platform)
+set(allowed_tracklist/playlists tracklist/playlists tracklist/tags platform)
+set(allowed_tracklist tracklist tracklist/tags tracklist/playlists options platform)
 set(allowed_printing printing tracklist platform)
 set(allowed_transfer/destination transfer/destination platform resources)
 set(allowed_transfer/run transfer/run tracklist platform)
-set(allowed_transfer/medium transfer/medium transfer/run tracklist platform)
+set(allowed_transfer/medium transfer/medium transfer/run tracklist tracklist/playlists platform)
 set(allowed_transfer/reorder transfer/reorder tracklist platform)
 set(allowed_transfer transfer transfer/destination transfer/run transfer/medium transfer/reorder tracklist options
                      platform)

@@ -13,9 +13,9 @@
 #include "tracklist/ListFile.h"
 #include "tracklist/ListName.h"
 #include "tracklist/Playback.h"
-#include "tracklist/Playlist.h"
 #include "tracklist/TrackListController.h"
 #include "tracklist/TrackRows.h"
+#include "tracklist/playlists/Playlist.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "platform/fs/PathParts.h"
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/MessageDlg.h"
-#include "tracklist/Playlist.h"
 #include "tracklist/TrackListController.h"
 #include "tracklist/TrackRows.h"
+#include "tracklist/playlists/Playlist.h"
 
 namespace {
 

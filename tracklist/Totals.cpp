@@ -1,6 +1,5 @@
 #include "tracklist/Totals.h"
 
-#include "platform/fs/PathParts.h"
 #include "platform/text/SizeText.h"
 
 QString totalsLine(int rows, std::int64_t totalBytes)
@@ -13,9 +12,4 @@ Verdict capacityVerdict(std::int64_t listKiB, int maximumKiB)
     if (listKiB > maximumKiB)
         return {QStringLiteral("Over!!"), platform::rgb(255, 0, 0)};
     return {QStringLiteral("Good!"), platform::rgb(0, 128, 0)};
-}
-
-bool isMp3Path(const QString& path)
-{
-    return platform::fs::extractFileExt(path).toUpper() == QLatin1String(".MP3");
 }

@@ -16,6 +16,3 @@ struct Verdict {
 
 // "Over!!" in red when the list's whole KiB exceed the meter's maximum, else "Good!" in green.
 Verdict capacityVerdict(std::int64_t listKiB, int maximumKiB);
-
-// True for a path whose extension is ".MP3" in any letter case.
-bool isMp3Path(const QString& path);

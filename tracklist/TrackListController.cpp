@@ -17,12 +17,12 @@
 #include "platform/ui/DialogHost.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/Shell.h"
-#include "tracklist/Mp3Tag.h"
 #include "tracklist/Playback.h"
 #include "tracklist/Totals.h"
 #include "tracklist/TrackListController.h"
 #include "tracklist/TrackListPanel.h"
 #include "tracklist/TrackRows.h"
+#include "tracklist/tags/Mp3Tag.h"
 
 TrackListController::TrackListController(const Widgets& widgets, const Options& options, RoomQuery roomQuery,
                                          QObject* parent)

@@ -1,7 +1,7 @@
 // The tag columns of files that another program tagged: written by mutagen where it can, put
 // together byte by byte (and read back by mutagen) where it cannot. Each file's columns with the
 // ID3v2 option on, and with it off (what the list has always shown).
-#include "tracklist/Id3v2Tag.h"
+#include "tracklist/tags/Id3v2Tag.h"
 
 #include <optional>
 
@@ -13,7 +13,7 @@
 
 #include "support/Fixtures.h"
 #include "support/QtPrinters.h"
-#include "tracklist/Mp3Tag.h"
+#include "tracklist/tags/Mp3Tag.h"
 
 namespace {
 

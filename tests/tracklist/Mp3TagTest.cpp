@@ -1,4 +1,4 @@
-#include "tracklist/Mp3Tag.h"
+#include "tracklist/tags/Mp3Tag.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // Playlists of other players read from their bytes, and the entries found on this machine.
-#include "tracklist/Playlist.h"
+#include "tracklist/playlists/Playlist.h"
 
 #include <chrono>
 #include <vector>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tracklist/tags/Mp3Tag.h"
+
 TEST(Totals, TotalsLineAndVerdict)
 {
     EXPECT_EQ(totalsLine(0, 0), QStringLiteral("MP3ファイル数：0　サイズ合計：0 byte"));

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "support/Fixtures.h"
-#include "tracklist/Playlist.h"
+#include "tracklist/playlists/Playlist.h"
 #include "transfer/medium/MediumPlaylist.h"
 
 namespace {

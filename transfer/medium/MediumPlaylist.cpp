@@ -9,7 +9,7 @@
 #include "platform/fs/DirectorySearch.h"
 #include "platform/fs/FileIo.h"
 #include "platform/fs/PathParts.h"
-#include "tracklist/Playlist.h"
+#include "tracklist/playlists/Playlist.h"
 #include "transfer/medium/OrderCheck.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QXmlStreamReader>
 
 #include "platform/fs/PathParts.h"
-#include "tracklist/Playlist.h"
+#include "tracklist/playlists/Playlist.h"
 
 namespace {
 

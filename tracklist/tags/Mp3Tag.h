@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "tracklist/Id3v2Tag.h"
+#include "tracklist/tags/Id3v2Tag.h"
 
 // The ID3v1 record of one MP3 file. Texts are the tag's bytes, cut as the tag rules say and
 // otherwise untouched (padding spaces stay); they are decoded only for display.
@@ -22,6 +22,9 @@ struct MP3TAG {
     int Track = 0;
     int Genre = 0;
 };
+
+// True for a path whose extension is ".MP3" in any letter case: a file the list takes.
+bool isMp3Path(const QString& path);
 
 // Reads the last 128 bytes of the file. Throws platform::FileOpenError when the file cannot be
 // opened for reading.

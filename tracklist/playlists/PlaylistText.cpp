@@ -4,7 +4,7 @@
 #include "platform/fs/PathParts.h"
 #include "platform/text/Codec.h"
 #include "platform/text/Lines.h"
-#include "tracklist/Playlist.h"
+#include "tracklist/playlists/Playlist.h"
 
 namespace {
 

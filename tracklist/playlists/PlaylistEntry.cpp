@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
-#include "tracklist/Playlist.h"
-#include "tracklist/Totals.h"
+#include "tracklist/playlists/Playlist.h"
+#include "tracklist/tags/Mp3Tag.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tracklist/Mp3Tag.h"
+#include "tracklist/tags/Mp3Tag.h"
 
 // The genre byte of an ID3v1 tag names one of these; 148 to 250 have no name. The spellings are
 // the tool's own, kept as they have always been shown and printed.

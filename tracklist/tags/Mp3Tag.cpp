@@ -1,4 +1,4 @@
-#include "tracklist/Mp3Tag.h"
+#include "tracklist/tags/Mp3Tag.h"
 
 #include <cerrno>
 #include <cstring>
@@ -12,6 +12,7 @@
 #include "platform/Exception.h"
 #include "platform/fs/FileDescriptor.h"
 #include "platform/fs/FileIo.h"
+#include "platform/fs/PathParts.h"
 #include "platform/text/Codec.h"
 
 namespace {
@@ -34,6 +35,11 @@ bool readTrailer(int fd, off_t offset, char* buffer)
 }
 
 } // namespace
+
+bool isMp3Path(const QString& path)
+{
+    return platform::fs::extractFileExt(path).toUpper() == QLatin1String(".MP3");
+}
 
 QByteArray TagField(const char* trailer, int offset, int count)
 {

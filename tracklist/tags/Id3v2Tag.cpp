@@ -1,4 +1,4 @@
-#include "tracklist/Id3v2Tag.h"
+#include "tracklist/tags/Id3v2Tag.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "platform/text/Codec.h"
-#include "tracklist/Mp3Tag.h"
+#include "tracklist/tags/Mp3Tag.h"
 
 namespace {
 
