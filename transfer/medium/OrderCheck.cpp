@@ -68,11 +68,12 @@ OrderReport checkOrder(const std::vector<TransferPass>& passes, const OrderCheck
     // Each folder's songs are found together: a name belongs to one song only.
     std::map<size_t, std::pair<int, bool>> foundOf; // by pass: the entry and whether its name is stale
     std::map<size_t, bool> repeatedOf;
-    for (auto& [path, folder] : folders) {
+    for (const auto& place : folders) {
+        const Folder& folder = place.second; // named, not bound: lambdas below take it
         std::vector<WantedSong> wanted;
         for (const size_t p : folder.passes)
             wanted.push_back({passes[p].name, passes[p].caption});
-        const QString prefix = platform::fs::includeTrailingPathDelimiter(path);
+        const QString prefix = platform::fs::includeTrailingPathDelimiter(place.first);
         const SongsFound found = findSongs(
             wanted, folder.names, folder.keepsOrder, staleNames && !folder.unreadable,
             [&](int entry) { return seams.size(prefix + folder.names[entry]); },
